@@ -17,15 +17,6 @@ namespace {
 constexpr std::array<const char*, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b", "impr_c",
                                                      "impr_f", "impr_ff", "impr_k", "impr_nk"};
 
-std::vector<std::string> readColumns() {
-    std::vector<std::string> columns = {"rowid", "Team", "Name"};
-    for (const RatingWeights& w : ratingWeightTables) columns.emplace_back(w.rating);
-    columns.emplace_back("Leadership");
-    columns.emplace_back("Potential");
-    for (const char* c : kImprColumns) columns.emplace_back(c);
-    return columns;
-}
-
 std::vector<std::string> writtenColumns(bool usePotential, bool testMode) {
     std::vector<std::string> cols = {"Team",          "Name",          "Height",    "Weight", "DOB",
                                      "preferred pos", "secondary pos", "third pos", "key pos"};
@@ -70,29 +61,14 @@ std::string updateSql(bool usePotential, bool keys = true) {
     return developmentratings::updateRowSql(cols);
 }
 
-// The values the step reads, from one row of readColumns().
-DevelopmentRow rowFrom(const RecordSet& rs) {
-    DevelopmentRow r;
-    r.name = rs.getText(ratings::col::kName);
-    for (std::size_t i = 0; i < ratingWeightTables.size(); ++i) {
-        r.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
-    }
-    r.leadership = rs.getDouble("Leadership");
-    r.potential = rs.getDouble("Potential");
-    for (std::size_t i = 0; i < kImprColumns.size(); ++i) {
-        r.impr[i] = static_cast<std::int16_t>(rs.getInt(kImprColumns[i]));
-    }
-    return r;
-}
-
 }  // namespace
 
 DevelopmentRow readDevelopmentRow(Database& league, std::int64_t rowid) {
-    RecordSet rs = developmentratings::columnsOfRow(league, readColumns(), rowid);
-    if (rs.eof())
+    std::optional<developmentratings::DevelopedRow> read = developmentratings::developedRowAt(league, rowid);
+    if (!read)
         throw DatabaseError(league.file().string(),
                             std::string(ratings::kTable) + " has no row " + std::to_string(rowid));
-    return rowFrom(rs);
+    return std::move(read->row);
 }
 
 void writeDevelopmentRow(Database& league, std::int64_t rowid, const DevelopmentRow& row, bool usePotential) {
@@ -113,30 +89,38 @@ std::vector<LevelUp> developClub(Database& league, const std::string& club, Team
                                  const DevelopmentSettings& settings, Random& random,
                                  std::vector<std::string>& skipped) {
     std::vector<LevelUp> levelUps;
-    RecordSet rows = developmentratings::columnsOfClubInTableOrder(league, readColumns(), club);
-    if (rows.eof()) return levelUps;
+    std::vector<developmentratings::DevelopedRow> rows;
+    try {
+        rows = developmentratings::developedRowsOfClub(league, club);
+    } catch (const std::exception& e) {
+        throw DevelopmentError("The week's development stopped at a player of " + club + ": " + e.what());
+    }
+    if (rows.empty()) return levelUps;
     SqlStatement update = league.prepare(updateSql(settings.usePotential));
     // Setting an indexed column rewrites its index entry even to the same
     // value: a row whose club and name stand as written leaves both alone.
     SqlStatement updateRatings = league.prepare(updateSql(settings.usePotential, false));
-    for (; !rows.eof(); rows.moveNext()) {
-        std::string name;
+    for (const developmentratings::DevelopedRow& stored : rows) {
+        const std::string& name = stored.row.name;
         try {
-            name = rows.getText(ratings::col::kName);
             const int index = findPlayerIndex(list, name);
             if (index == 0) continue;
             PlayerRecord& player = list.players[static_cast<std::size_t>(index)];
             std::optional<DevelopResult> developed;
+            if (!stored.unreadable.empty()) {
+                skipped.push_back(name + " of " + club + " was not developed this week: " + stored.unreadable);
+                continue;
+            }
             try {
-                developed.emplace(developPlayer(rowFrom(rows), player, settings, random));
+                developed.emplace(developPlayer(stored.row, player, settings, random));
             } catch (const GameError& e) {
                 skipped.push_back(name + " of " + club + " was not developed this week: " + e.what());
                 continue;
             }
             DevelopResult& result = *developed;
             SqlParams values = writtenValues(result.row, settings.usePotential, false);
-            values.emplace_back(rows.getInt64("rowid"));
-            if (rows.getText(ratings::col::kTeam) == result.row.team && name == result.row.name) {
+            values.emplace_back(stored.rowid);
+            if (stored.team == result.row.team && name == result.row.name) {
                 values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(kKeyColumns));
                 updateRatings.run(values);
             } else {

@@ -1,6 +1,8 @@
 #include "development/DevelopmentRatings.h"
 
+#include "data/OleDate.h"
 #include "data/records/RatingsTable.h"
+#include "data/schema/CareerSchemas.h"
 
 namespace quendara::developmentratings {
 
@@ -26,12 +28,52 @@ constexpr std::string_view kGroupNameCondition = "Ratings.Name='";
 
 }  // namespace
 
-RecordSet rowsNamed(Database& db, const std::string& name) {
-    return db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid", {name});
+std::optional<RatingsRow> rowNamed(Database& db, const std::string& name) {
+    RecordSet rs = db.query("SELECT * FROM Ratings WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+    if (rs.eof()) return std::nullopt;
+    return readRatingsRow(rs);
 }
 
-RecordSet plimRowsNamed(Database& db, const std::string& name) {
-    return db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid", {name});
+std::optional<PlimRow> plimRowNamed(Database& db, const std::string& name) {
+    RecordSet rs = db.query("SELECT * FROM Plim WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+    if (rs.eof()) return std::nullopt;
+    return readPlimRow(rs);
+}
+
+namespace {
+
+// The first row of `table` with this name, each of `columns` the table holds.
+std::optional<ColumnValues> storedRow(Database& db, std::string_view table, const std::vector<std::string>& columns,
+                                      const std::string& name) {
+    std::vector<std::string> held;
+    for (RecordSet rs = db.query("SELECT name FROM pragma_table_info(?)", {std::string(table)}); !rs.eof();
+         rs.moveNext()) {
+        const SqlValue column = rs.value(0);
+        for (const std::string& c : columns)
+            if (column.matches(SqlValue(c))) held.push_back(c);
+    }
+    if (held.empty()) return std::nullopt;
+    std::string list;
+    for (const std::string& c : held) list += (list.empty() ? "" : ", ") + quoteIdentifier(c);
+    RecordSet rs = db.query("SELECT " + list + " FROM " + quoteIdentifier(std::string(table)) +
+                                " WHERE Name = ? ORDER BY rowid LIMIT 1",
+                            {name});
+    if (rs.eof()) return std::nullopt;
+    ColumnValues row;
+    for (int i = 0; i < rs.columnCount(); ++i) row.emplace_back(held[static_cast<std::size_t>(i)], rs.value(i));
+    return row;
+}
+
+}  // namespace
+
+std::optional<ColumnValues> storedRowNamed(Database& db, const std::string& name) {
+    return storedRow(db, kTable, schema::ratingsColumns(), name);
+}
+
+std::optional<ColumnValues> storedPlimRowNamed(Database& db, const std::string& name) {
+    std::vector<std::string> columns{std::string(plim::kName)};
+    for (const std::string& z : schema::plimZoneColumns()) columns.push_back(z);
+    return storedRow(db, kPlimTable, columns, name);
 }
 
 std::vector<std::string> playerNames(Database& db) {
@@ -43,17 +85,42 @@ std::vector<std::string> trainedNamesOfClub(Database& db, const std::string& clu
         "SELECT Name FROM Ratings WHERE Team = ?1 AND " + std::string(kTrainedRatings) + " ORDER BY Name", {club}));
 }
 
-RecordSet clubsTrainingPlayers(Database& db) {
-    return db.query("SELECT Name, Team, " + std::string(kTrainedRatings) + " AS " + std::string(kTrainedColumn) +
-                    " FROM Ratings");
+std::vector<TrainingPlace> clubsTrainingPlayers(Database& db) {
+    std::vector<TrainingPlace> out;
+    for (RecordSet rs = db.query("SELECT Name, Team, " + std::string(kTrainedRatings) + " FROM Ratings"); !rs.eof();
+         rs.moveNext())
+        out.push_back({textOr(rs, 0), textOr(rs, 1), rs.value(2).toInt() != 0});
+    return out;
 }
 
-RecordSet trainedGroupRows(Database& db, const std::string& club) {
-    return db.query(std::string(kGroupSelect) + " AND " + std::string(kTrainedRatings) + " ORDER BY Plim.Name", {club});
+namespace {
+
+std::vector<GroupMember> groupMembers(RecordSet rs) {
+    std::vector<GroupMember> out;
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto real = [&rs](int c) { return rs.value(c).isNull() ? 0.0f : static_cast<float>(rs.value(c).toDouble()); };
+        GroupMember g;
+        g.plim = {textOr(rs, 0), real(3), real(2), real(4), real(5), real(6), real(1), real(7), real(8)};
+        g.pos1 = textOr(rs, 9);
+        g.pos2 = textOr(rs, 10);
+        g.pos3 = textOr(rs, 11);
+        g.keyPos = !rs.value(12).isNull() && rs.value(12).toInt() != 0;
+        g.dob = rs.value(13).isNull() ? 0 : oleFromIso(rs.value(13).toText()).value_or(0);
+        g.overall = rs.value(14).isNull() ? 0 : rs.value(14).toInt();
+        out.push_back(std::move(g));
+    }
+    return out;
 }
 
-RecordSet groupRowOf(Database& db, const std::string& club, const std::string& name) {
-    return db.query(std::string(kGroupSelect) + " AND Ratings.Name = ?2", {club, name});
+}  // namespace
+
+std::vector<GroupMember> trainedGroupRows(Database& db, const std::string& club) {
+    return groupMembers(
+        db.query(std::string(kGroupSelect) + " AND " + std::string(kTrainedRatings) + " ORDER BY Plim.Name", {club}));
+}
+
+std::vector<GroupMember> groupRowOf(Database& db, const std::string& club, const std::string& name) {
+    return groupMembers(db.query(std::string(kGroupSelect) + " AND Ratings.Name = ?2", {club, name}));
 }
 
 std::string trainingGroupText(const std::string& club, const std::vector<std::string>& players) {
@@ -119,13 +186,20 @@ std::vector<std::array<float, 8>> storePlimPoints(Database& db, const std::vecto
     return before;
 }
 
-RecordSet plimOfClub(Database& db, const std::string& club) {
-    return db.query(
-        "SELECT Plim.Name AS Name, Plim.BF AS BF, Plim.B AS B, Plim.C AS C, Plim.F AS F, Plim.FF AS FF, "
-        "Plim.R AS R, Plim.K AS K, Plim.NK AS NK FROM Plim INNER JOIN Ratings ON Plim.Name = Ratings.Name "
-        "WHERE Ratings.Team = ? AND " +
-            notRetiredIn(kTable) + " ORDER BY Plim.Name",
-        {club});
+std::vector<PlimPoints> plimOfClub(Database& db, const std::string& club) {
+    static constexpr std::array<std::string_view, 8> kZones = {plim::kBF, plim::kB, plim::kC, plim::kF,
+                                                               plim::kFF, plim::kR, plim::kK, plim::kNK};
+    std::vector<PlimPoints> out;
+    for (RecordSet rs = db.query("SELECT Plim.* FROM Plim INNER JOIN Ratings ON Plim.Name = Ratings.Name "
+                                 "WHERE Ratings.Team = ? AND " +
+                                     notRetiredIn(kTable) + " ORDER BY Plim.Name",
+                                 {club});
+         !rs.eof(); rs.moveNext()) {
+        PlimPoints p{rs.getText(plim::kName), {}};
+        for (std::size_t z = 0; z < kZones.size(); ++z) p.points[z] = rs.getDouble(kZones[z]);
+        out.push_back(std::move(p));
+    }
+    return out;
 }
 
 std::vector<PlayerSinceStart> againstSeasonStart(Database& db, const std::vector<std::string>& columns,
@@ -153,21 +227,53 @@ std::vector<PlayerSinceStart> againstSeasonStart(Database& db, const std::vector
 
 namespace {
 
-// The columns, each quoted, for a select list.
-std::string selectList(const std::vector<std::string>& columns) {
-    std::string out;
-    for (const std::string& c : columns) out += (out.empty() ? "" : ", ") + quoteIdentifier(c);
-    return out;
+constexpr std::array<std::string_view, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b", "impr_c",
+                                                         "impr_f", "impr_ff", "impr_k", "impr_nk"};
+
+// The select list of what development reads, rowid first.
+std::string developedColumns() {
+    std::string list = "rowid, Team, Name";
+    for (const RatingWeights& w : ratingWeightTables) list += ", " + quoteIdentifier(std::string(w.rating));
+    list += ", Leadership, Potential";
+    for (std::string_view c : kImprColumns) list += ", " + std::string(c);
+    return list;
+}
+
+// The current row of a developedColumns() select.
+DevelopedRow developedRow(const RecordSet& rs) {
+    DevelopedRow d;
+    d.rowid = rs.value(0).toInt64();
+    d.team = textOr(rs, 1);
+    d.row.name = rs.getText(col::kName);
+    try {
+        for (std::size_t i = 0; i < ratingWeightTables.size(); ++i)
+            d.row.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
+        d.row.leadership = rs.getDouble("Leadership");
+        d.row.potential = rs.getDouble("Potential");
+        for (std::size_t i = 0; i < kImprColumns.size(); ++i)
+            d.row.impr[i] = static_cast<std::int16_t>(rs.getInt(kImprColumns[i]));
+    } catch (const GameError& e) {
+        d.unreadable = e.what();
+    }
+    return d;
 }
 
 }  // namespace
 
-RecordSet columnsOfRow(Database& db, const std::vector<std::string>& columns, std::int64_t rowid) {
-    return db.query("SELECT " + selectList(columns) + " FROM Ratings WHERE rowid = ?", {rowid});
+std::optional<DevelopedRow> developedRowAt(Database& db, std::int64_t rowid) {
+    RecordSet rs = db.query("SELECT " + developedColumns() + " FROM Ratings WHERE rowid = ?", {rowid});
+    if (rs.eof()) return std::nullopt;
+    DevelopedRow d = developedRow(rs);
+    if (!d.unreadable.empty()) throw DatabaseError({}, d.unreadable);
+    return d;
 }
 
-RecordSet columnsOfClubInTableOrder(Database& db, const std::vector<std::string>& columns, const std::string& club) {
-    return db.query("SELECT " + selectList(columns) + " FROM Ratings WHERE Team = ? ORDER BY rowid", {club});
+std::vector<DevelopedRow> developedRowsOfClub(Database& db, const std::string& club) {
+    std::vector<DevelopedRow> out;
+    for (RecordSet rs = db.query("SELECT " + developedColumns() + " FROM Ratings WHERE Team = ? ORDER BY rowid", {club});
+         !rs.eof(); rs.moveNext())
+        out.push_back(developedRow(rs));
+    return out;
 }
 
 std::string updateRowSql(const std::vector<std::string>& columns) {

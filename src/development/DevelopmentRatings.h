@@ -5,26 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "data/records/RosterRow.h"
+#include "development/PlayerDevelopment.h"
 
 namespace quendara::developmentratings {
-
-// What the rows of a training group carry beside Plim's columns.
-namespace group {
-inline constexpr std::string_view kPos1 = "Pos1";
-inline constexpr std::string_view kPos2 = "Pos2";
-inline constexpr std::string_view kPos3 = "Pos3";
-inline constexpr std::string_view kKeyPos = "KP";
-inline constexpr std::string_view kDob = "DOB";
-inline constexpr std::string_view kOverall = "Ov";
-}  // namespace group
-
-// The column of clubsTrainingPlayers that says whether his club trains him.
-inline constexpr std::string_view kTrainedColumn = "trained";
 
 // A player's Plim points in the training store's order: bf, b, c, f, ff, r, k, nk.
 struct PlimPoints {
@@ -32,24 +22,46 @@ struct PlimPoints {
     std::array<double, 8> points{};
 };
 
-// Every column of the rows with this name, in table order.
-RecordSet rowsNamed(Database& db, const std::string& name);
+// The first row with this name in table order, when there is one.
+std::optional<RatingsRow> rowNamed(Database& db, const std::string& name);
+std::optional<PlimRow> plimRowNamed(Database& db, const std::string& name);
 
-// Every column of the `Plim` rows with this name, in table order.
-RecordSet plimRowsNamed(Database& db, const std::string& name);
+// The same rows as stored, each column of the table's own list that the
+// table holds, null or text where it stands so: the editors write a value
+// the user left alone back exactly as it was.
+std::optional<ratings::ColumnValues> storedRowNamed(Database& db, const std::string& name);
+std::optional<ratings::ColumnValues> storedPlimRowNamed(Database& db, const std::string& name);
 
 // Every player's name, in table order (rows with no name left out).
 std::vector<std::string> playerNames(Database& db);
 
 // The names of the players a club trains, by name.
 std::vector<std::string> trainedNamesOfClub(Database& db, const std::string& club);
-RecordSet clubsTrainingPlayers(Database& db);
 
-// A training group's rows: Plim's columns with the player's positions,
-// birth date and overall (`group::`). Every player the club trains, by name;
-// or the club's player of one name.
-RecordSet trainedGroupRows(Database& db, const std::string& club);
-RecordSet groupRowOf(Database& db, const std::string& club, const std::string& name);
+// Each row's player, his club ("" when none) and whether it trains him.
+struct TrainingPlace {
+    std::string name;
+    std::string team;
+    bool trained = false;
+};
+std::vector<TrainingPlace> clubsTrainingPlayers(Database& db);
+
+// A training group's row: the player's Plim row with his positions, birth
+// date and overall. A null reads as 0 or the empty text, a birth date that
+// is no date as 0.
+struct GroupMember {
+    PlimRow plim;
+    std::string pos1;
+    std::string pos2;
+    std::string pos3;
+    bool keyPos = false;
+    double dob = 0;  // OLE date
+    int overall = 0;
+};
+
+// Every player the club trains, by name; or the club's player of one name.
+std::vector<GroupMember> trainedGroupRows(Database& db, const std::string& club);
+std::vector<GroupMember> groupRowOf(Database& db, const std::string& club, const std::string& name);
 
 // The text a club record keeps for a group of named players (names with
 // doubled apostrophes; a new club's group "ALL" is allTrainingGroupQuery).
@@ -65,9 +77,8 @@ std::vector<std::string> namesInTrainingGroupText(const std::string& text);
 // each row held before, in the same order (0 for none).
 std::vector<std::array<float, 8>> storePlimPoints(Database& db, const std::vector<PlimPoints>& players);
 
-// A club's players not retired with a Plim row, by name: Name and the
-// eight zones (plim::).
-RecordSet plimOfClub(Database& db, const std::string& club);
+// The Plim points of a club's players not retired, by name, as stored.
+std::vector<PlimPoints> plimOfClub(Database& db, const std::string& club);
 
 // A rating at the season's start, now, and its change (now - start, as
 // SQLite subtracts: null when either is).
@@ -88,10 +99,22 @@ struct PlayerSinceStart {
 std::vector<PlayerSinceStart> againstSeasonStart(Database& db, const std::vector<std::string>& columns,
                                                  const std::string& club);
 
-// These columns (each a column name) of one row by rowid, or of a club's
-// rows in table order.
-RecordSet columnsOfRow(Database& db, const std::vector<std::string>& columns, std::int64_t rowid);
-RecordSet columnsOfClubInTableOrder(Database& db, const std::vector<std::string>& columns, const std::string& club);
+// What a week's development reads of a row: where it is, its club as
+// stored, and the name, ratings, leadership, potential and improvement codes
+// it develops (the rest of `row` left at its defaults). Ratings are read as
+// stored, fractions kept. A row with a value that is no number says why in
+// `unreadable`, so that the week passes over that player alone.
+struct DevelopedRow {
+    std::int64_t rowid = 0;
+    std::string team;
+    DevelopmentRow row;
+    std::string unreadable;  // empty when the row was read whole
+};
+
+// One row by rowid, when there is one (an unreadable one throws); or a
+// club's rows in table order.
+std::optional<DevelopedRow> developedRowAt(Database& db, std::int64_t rowid);
+std::vector<DevelopedRow> developedRowsOfClub(Database& db, const std::string& club);
 
 // "UPDATE Ratings SET <column> = ?, ... WHERE rowid = ?".
 std::string updateRowSql(const std::vector<std::string>& columns);

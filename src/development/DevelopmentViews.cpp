@@ -37,7 +37,8 @@ constexpr std::array<RatingShort, 26> kRatingShorts = {{
     {"Def One", "D1/1"},       {"leadership", "Lead"},
 }};
 
-// Plim columns in the screen's order, with their headings.
+// The headings of the zones with levels, in PlimPoints' order; k and nk
+// follow without levels.
 constexpr std::array<std::string_view, 6> kPlimZones = {"BF", "B", "C", "F", "FF", "R"};
 
 }  // namespace
@@ -55,9 +56,9 @@ Grid levelTargetTable() {
 }
 
 Grid plimView(Database& league, const std::string& club) {
-    RecordSet rs = developmentratings::plimOfClub(league, club);
+    const std::vector<developmentratings::PlimPoints> players = developmentratings::plimOfClub(league, club);
     Grid g;
-    if (rs.eof()) return g;
+    if (players.empty()) return g;
     g.headings = {"Name"};
     for (std::string_view z : kPlimZones) {
         g.headings.emplace_back(z);
@@ -66,19 +67,19 @@ Grid plimView(Database& league, const std::string& club) {
     for (const char* h : {"K", "NK", "T"}) g.headings.emplace_back(h);
     g.widths.assign(g.headings.size(), 600);
     g.widths[0] = 1800;
-    for (; !rs.eof(); rs.moveNext()) {
-        std::vector<GridCell> row = {textCell(rs.getText(ratings::plim::kName))};
+    for (const developmentratings::PlimPoints& p : players) {
+        std::vector<GridCell> row = {textCell(p.name)};
         double total = 0;
-        for (std::string_view z : kPlimZones) {
-            const double points = rs.getDouble(z);
+        for (std::size_t z = 0; z < kPlimZones.size(); ++z) {
+            const double points = p.points[z];
             total += points;
             row.push_back(numberCell(points, vbStr(points)));
             const std::string level = plimLevelName(points);
             row.push_back({level, level == "Mast" ? std::optional<double>(10) : std::nullopt, CellShade::Caution});
             if (level != "Mast" && !level.empty()) row.back().number = std::stod(level);
         }
-        for (std::string_view z : {ratings::plim::kK, ratings::plim::kNK})
-            row.push_back(numberCell(rs.getDouble(z), vbStr(rs.getDouble(z))));
+        for (std::size_t z = kPlimZones.size(); z < p.points.size(); ++z)
+            row.push_back(numberCell(p.points[z], vbStr(p.points[z])));
         row.push_back(numberCell(total, vbStr(total)));
         g.rows.push_back(std::move(row));
     }

@@ -211,12 +211,8 @@ public:
         std::error_code ec;
         if (seasonStatsDb.empty() || !fs::exists(seasonStatsDb, ec)) return;
         Database db(seasonStatsDb, OpenMode::ReadOnly);
-        for (RecordSet rs = developmentratings::clubsTrainingPlayers(db); !rs.eof(); rs.moveNext()) {
-            namespace col = ratings::col;
-            const bool trained = rs.getInt(developmentratings::kTrainedColumn) != 0;
-            clubOf_[rs.getText(col::kName)] =
-                trained && !rs.isNull(col::kTeam) ? rs.getText(col::kTeam) : std::string();
-        }
+        for (const developmentratings::TrainingPlace& p : developmentratings::clubsTrainingPlayers(db))
+            clubOf_[p.name] = p.trained ? p.team : std::string();
     }
     // The players of `club`'s list it no longer trains; one Ratings does
     // not know trains where he is listed.

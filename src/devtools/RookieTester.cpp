@@ -80,17 +80,14 @@ DevelopmentRow developedColumns(Database& db, std::int64_t rowid) {
 // His development points start from his Plim row (his file holds none), as
 // a list's import gives them to a record.
 void startingPoints(Database& db, const std::string& name, PlayerRecord& p) {
-    RecordSet rs = developmentratings::plimRowsNamed(db, name);
-    if (rs.eof()) throw GameError(name + " has no Plim row in " + db.file().string() + ".");
-    namespace pl = ratings::plim;
-    const std::pair<std::string_view, std::pair<float*, float*>> zones[] = {
-        {pl::kR, {&p.plimR, &p.prevPlimR}}, {pl::kBF, {&p.plimBF, &p.prevPlimBF}},
-        {pl::kB, {&p.plimB, &p.prevPlimB}}, {pl::kC, {&p.plimC, &p.prevPlimC}},
-        {pl::kF, {&p.plimF, &p.prevPlimF}}, {pl::kFF, {&p.plimFF, &p.prevPlimFF}},
-        {pl::kK, {&p.plimK, &p.prevPlimK}}, {pl::kNK, {&p.plimNK, &p.prevPlimNK}}};
-    for (const auto& [column, points] : zones) {
-        *points.first = *points.second = static_cast<float>(rs.getDouble(column));
-    }
+    const std::optional<PlimRow> row = developmentratings::plimRowNamed(db, name);
+    if (!row) throw GameError(name + " has no Plim row in " + db.file().string() + ".");
+    const std::pair<float, std::pair<float*, float*>> zones[] = {
+        {row->r, {&p.plimR, &p.prevPlimR}}, {row->bf, {&p.plimBF, &p.prevPlimBF}},
+        {row->b, {&p.plimB, &p.prevPlimB}}, {row->c, {&p.plimC, &p.prevPlimC}},
+        {row->f, {&p.plimF, &p.prevPlimF}}, {row->ff, {&p.plimFF, &p.prevPlimFF}},
+        {row->k, {&p.plimK, &p.prevPlimK}}, {row->nk, {&p.plimNK, &p.prevPlimNK}}};
+    for (const auto& [value, points] : zones) *points.first = *points.second = value;
 }
 
 // The weeks of a season year whose pass develops the players.

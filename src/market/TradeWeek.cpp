@@ -444,22 +444,22 @@ std::string positionCode(const std::string& zone) {
 
 std::optional<TradePlayerInfo> TradeWeek::playerInfo(const std::string& name, double weekDate) {
     if (name.empty()) return std::nullopt;
-    RecordSet rs = developmentratings::rowsNamed(stats_, name);
-    if (rs.eof()) return std::nullopt;
+    const std::optional<RatingsRow> row = developmentratings::rowNamed(stats_, name);
+    if (!row) return std::nullopt;
     TradePlayerInfo info;
-    info.name = rs.getText("Name");
-    info.team = rs.getText("team");
-    info.state = rs.getText("State");
-    info.contract = rs.getInt("contract");
-    info.salary = toLong(rs.getDouble("Salary"));
-    info.overall = toLong(rs.getDouble("overall"));
-    info.pos1 = positionCode(rs.getText("preferred pos"));
-    info.pos2 = positionCode(rs.getText("secondary pos"));
-    info.pos3 = positionCode(rs.getText("third pos"));
-    info.keyPos = rs.getInt("key pos") != 0;
+    info.name = row->name;
+    info.team = row->team;
+    info.state = row->state;
+    info.contract = row->contract;
+    info.salary = toLong(row->salary);
+    info.overall = row->overall;
+    info.pos1 = positionCode(row->preferredPos);
+    info.pos2 = positionCode(row->secondaryPos);
+    info.pos3 = positionCode(row->thirdPos);
+    info.keyPos = row->keyPos != 0;
     // Whole months to the week's date, in years.
-    if (const auto dob = oleFromIso(rs.getText("DOB")); dob && isValidOle(weekDate)) {
-        const CivilDate born = civilFromOle(*dob);
+    if (row->dob != kEmptyDate && isValidOle(weekDate)) {
+        const CivilDate born = civilFromOle(row->dob);
         const CivilDate now = civilFromOle(weekDate);
         const int months = (now.y - born.y) * 12 + (now.m - born.m);
         info.age = static_cast<int>(std::floor(months / 12.0 + 0.5));

@@ -19,6 +19,8 @@ public:
     RowValues() = default;
     // The current row of the set.
     explicit RowValues(const RecordSet& rs);
+    // The columns and their values, in this order.
+    explicit RowValues(std::vector<std::pair<std::string, SqlValue>> fields) : fields_(std::move(fields)) {}
 
     bool has(std::string_view column) const;
     // Null when the row has no such column.

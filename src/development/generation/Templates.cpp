@@ -67,17 +67,17 @@ bool isRatingsColumn(const std::string& column) {
 std::vector<std::string> listTemplates(Database& templates) { return developmentratings::playerNames(templates); }
 
 TemplateRecord readTemplate(Database& templates, const std::string& name) {
-    RecordSet ratings = developmentratings::rowsNamed(templates, name);
-    if (ratings.eof()) {
+    std::optional<ratings::ColumnValues> ratings = developmentratings::storedRowNamed(templates, name);
+    if (!ratings) {
         throw TemplateError("Template \"" + name + "\" was not found in " + templates.file().string() + ".");
     }
-    RecordSet plim = developmentratings::plimRowsNamed(templates, name);
-    if (plim.eof()) {
+    std::optional<ratings::ColumnValues> plim = developmentratings::storedPlimRowNamed(templates, name);
+    if (!plim) {
         throw TemplateError("Template \"" + name +
                             "\" cannot be used: it has no development points (no Plim row). Save it again as a "
                             "template to complete it.");
     }
-    return TemplateRecord{RowValues(ratings), RowValues(plim)};
+    return TemplateRecord{RowValues(std::move(*ratings)), RowValues(std::move(*plim))};
 }
 
 std::vector<TemplateSource> parseTemplatesText(const std::string& text, const std::string& fileName) {

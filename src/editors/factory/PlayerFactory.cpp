@@ -185,13 +185,13 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         if (isTemplate) {
             model = readTemplate(db, name);
         } else {
-            RecordSet r = developmentratings::rowsNamed(db, name);
-            RecordSet p = developmentratings::plimRowsNamed(db, name);
-            if (r.eof() || p.eof()) {
+            std::optional<ratings::ColumnValues> r = developmentratings::storedRowNamed(db, name);
+            std::optional<ratings::ColumnValues> p = developmentratings::storedPlimRowNamed(db, name);
+            if (!r || !p) {
                 throw FactoryError("Player \"" + name + "\" cannot be loaded: " +
-                                   (r.eof() ? "there is no such player." : "he has no Plim row."));
+                                   (!r ? "there is no such player." : "he has no Plim row."));
             }
-            model = TemplateRecord{RowValues(r), RowValues(p)};
+            model = TemplateRecord{RowValues(std::move(*r)), RowValues(std::move(*p))};
         }
     }
     const RowValues& row = model.ratings;

@@ -109,15 +109,15 @@ std::vector<std::string> PlayerEditor::players(const std::string& club) const {
 
 OpenPlayer PlayerEditor::load(const std::string& name) const {
     Database db(db_, OpenMode::ReadOnly);
-    RecordSet r = developmentratings::rowsNamed(db, name);
-    RecordSet p = developmentratings::plimRowsNamed(db, name);
-    if (r.eof() || p.eof()) {
+    std::optional<ratings::ColumnValues> r = developmentratings::storedRowNamed(db, name);
+    std::optional<ratings::ColumnValues> p = developmentratings::storedPlimRowNamed(db, name);
+    if (!r || !p) {
         throw RosterEditError(kNameNotMatching);
     }
     OpenPlayer open;
-    open.name = r.getText(ratings::col::kName);
-    open.ratings = RowValues(r);
-    open.plim = RowValues(p);
+    open.ratings = RowValues(std::move(*r));
+    open.plim = RowValues(std::move(*p));
+    open.name = open.ratings.text(ratings::col::kName);
     PlayerSheet sheet = defaultSheet();
     for (const EditorBox& box : editorBoxes()) {
         if (box.column.empty()) continue;
