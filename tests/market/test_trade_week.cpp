@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 
+#include "data/OleDate.h"
 #include "data/Random.h"
 #include "data/files/RecordIO.h"
 #include "data/records/RosterListUpkeep.h"
@@ -347,4 +348,42 @@ TEST(TradeEngine, TheListLimitHoldsThroughEveryAcceptedOffer) {
         EXPECT_EQ(countListPlayers(db, "Cats", false), week.signedNextSeason("Cats"));
         EXPECT_LE(countListPlayers(db, "Cats", false), 37);
     }
+}
+
+// The card of a player read from his Ratings row: positions as codes, age in
+// whole years to the week's date, salary and overall as whole numbers; an
+// unknown name or a row without a birth date gives none of them.
+TEST(TradeEngine, PlayerInfoReadsTheRowsFields) {
+    test::TempDir tmp;
+    test::TradeCareer career(tmp.path(), {"Crows", "Eagles"});
+    {
+        Database db(career.folder / kDataFolder / kSeasonStatsDb);
+        db.exec("UPDATE Ratings SET \"preferred pos\" = 'Ruck', \"secondary pos\" = 'Forward Fifty', "
+                "\"third pos\" = 'nowhere', \"key pos\" = -1, Salary = 140000.6, overall = 67 "
+                "WHERE Name = 'Crows Player2'");
+        db.exec("UPDATE Ratings SET DOB = NULL WHERE Name = 'Crows Player3'");
+    }
+    Random random(1);
+    TradeWeek week(career.setup("Eagles"), random);
+    const double weekDate = *oleFromIso("2021-08-20");
+
+    const std::optional<TradePlayerInfo> info = week.playerInfo("crows player2", weekDate);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->name, "Crows Player2");
+    EXPECT_EQ(info->team, "Crows");
+    EXPECT_EQ(info->state, getClubState("Crows"));
+    EXPECT_EQ(info->contract, 3);
+    EXPECT_EQ(info->salary, 140001);
+    EXPECT_EQ(info->overall, 67);
+    EXPECT_EQ(info->pos1, "R");
+    EXPECT_EQ(info->pos2, "FF");
+    EXPECT_EQ(info->pos3, "N/A");
+    EXPECT_TRUE(info->keyPos);
+    EXPECT_EQ(info->age, 25);  // 1996-03 to 2021-08: 25 years 5 months
+
+    const std::optional<TradePlayerInfo> undated = week.playerInfo("Crows Player3", weekDate);
+    ASSERT_TRUE(undated);
+    EXPECT_EQ(undated->age, 0);
+    EXPECT_FALSE(week.playerInfo("Nobody Here", weekDate));
+    EXPECT_FALSE(week.playerInfo("", weekDate));
 }
