@@ -55,9 +55,9 @@ std::optional<ColumnValues> storedRow(Database& db, std::string_view table, cons
     if (held.empty()) return std::nullopt;
     std::string list;
     for (const std::string& c : held) list += (list.empty() ? "" : ", ") + quoteIdentifier(c);
-    RecordSet rs = db.query("SELECT " + list + " FROM " + quoteIdentifier(std::string(table)) +
-                                " WHERE Name = ? ORDER BY rowid LIMIT 1",
-                            {name});
+    RecordSet rs = db.query(
+        "SELECT " + list + " FROM " + quoteIdentifier(std::string(table)) + " WHERE Name = ? ORDER BY rowid LIMIT 1",
+        {name});
     if (rs.eof()) return std::nullopt;
     ColumnValues row;
     for (int i = 0; i < rs.columnCount(); ++i) row.emplace_back(held[static_cast<std::size_t>(i)], rs.value(i));
@@ -98,7 +98,9 @@ namespace {
 std::vector<GroupMember> groupMembers(RecordSet rs) {
     std::vector<GroupMember> out;
     for (; !rs.eof(); rs.moveNext()) {
-        const auto real = [&rs](int c) { return rs.value(c).isNull() ? 0.0f : static_cast<float>(rs.value(c).toDouble()); };
+        const auto real = [&rs](int c) {
+            return rs.value(c).isNull() ? 0.0f : static_cast<float>(rs.value(c).toDouble());
+        };
         GroupMember g;
         g.plim = {textOr(rs, 0), real(3), real(2), real(4), real(5), real(6), real(1), real(7), real(8)};
         g.pos1 = textOr(rs, 9);
@@ -228,7 +230,7 @@ std::vector<PlayerSinceStart> againstSeasonStart(Database& db, const std::vector
 namespace {
 
 constexpr std::array<std::string_view, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b", "impr_c",
-                                                         "impr_f", "impr_ff", "impr_k", "impr_nk"};
+                                                          "impr_f", "impr_ff", "impr_k", "impr_nk"};
 
 // The select list of what development reads, rowid first.
 std::string developedColumns() {
@@ -270,7 +272,8 @@ std::optional<DevelopedRow> developedRowAt(Database& db, std::int64_t rowid) {
 
 std::vector<DevelopedRow> developedRowsOfClub(Database& db, const std::string& club) {
     std::vector<DevelopedRow> out;
-    for (RecordSet rs = db.query("SELECT " + developedColumns() + " FROM Ratings WHERE Team = ? ORDER BY rowid", {club});
+    for (RecordSet rs =
+             db.query("SELECT " + developedColumns() + " FROM Ratings WHERE Team = ? ORDER BY rowid", {club});
          !rs.eof(); rs.moveNext())
         out.push_back(developedRow(rs));
     return out;

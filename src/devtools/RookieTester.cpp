@@ -296,15 +296,15 @@ int RookieTester::advanceYears(const std::string& name, int years, const Develop
     if (settings.usePotential) {
         // The tester keeps tendencies as they are, not as the game's codes.
         rosterratings::updateRowAt(db, ratings::kTable, rowid.toInt64(),
-                             {{"Potential", row.potential},
-                              {"impr_r", player.imprR},
-                              {"impr_bf", player.imprBF},
-                              {"impr_b", player.imprB},
-                              {"impr_c", player.imprC},
-                              {"impr_f", player.imprF},
-                              {"impr_ff", player.imprFF},
-                              {"impr_k", player.imprK},
-                              {"impr_nk", player.imprNK}});
+                                   {{"Potential", row.potential},
+                                    {"impr_r", player.imprR},
+                                    {"impr_bf", player.imprBF},
+                                    {"impr_b", player.imprB},
+                                    {"impr_c", player.imprC},
+                                    {"impr_f", player.imprF},
+                                    {"impr_ff", player.imprFF},
+                                    {"impr_k", player.imprK},
+                                    {"impr_nk", player.imprNK}});
     }
     roundratings::storePlim(db, name, player);
     // Before the commit: a file that cannot be written leaves the rows too.

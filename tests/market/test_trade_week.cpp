@@ -358,9 +358,10 @@ TEST(TradeEngine, PlayerInfoReadsTheRowsFields) {
     test::TradeCareer career(tmp.path(), {"Crows", "Eagles"});
     {
         Database db(career.folder / kDataFolder / kSeasonStatsDb);
-        db.exec("UPDATE Ratings SET \"preferred pos\" = 'Ruck', \"secondary pos\" = 'Forward Fifty', "
-                "\"third pos\" = 'nowhere', \"key pos\" = -1, Salary = 140000.6, overall = 67 "
-                "WHERE Name = 'Crows Player2'");
+        db.exec(
+            "UPDATE Ratings SET \"preferred pos\" = 'Ruck', \"secondary pos\" = 'Forward Fifty', "
+            "\"third pos\" = 'nowhere', \"key pos\" = -1, Salary = 140000.6, overall = 67 "
+            "WHERE Name = 'Crows Player2'");
         db.exec("UPDATE Ratings SET DOB = NULL WHERE Name = 'Crows Player3'");
     }
     Random random(1);

@@ -188,8 +188,8 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             std::optional<ratings::ColumnValues> r = developmentratings::storedRowNamed(db, name);
             std::optional<ratings::ColumnValues> p = developmentratings::storedPlimRowNamed(db, name);
             if (!r || !p) {
-                throw FactoryError("Player \"" + name + "\" cannot be loaded: " +
-                                   (!r ? "there is no such player." : "he has no Plim row."));
+                throw FactoryError("Player \"" + name +
+                                   "\" cannot be loaded: " + (!r ? "there is no such player." : "he has no Plim row."));
             }
             model = TemplateRecord{RowValues(std::move(*r)), RowValues(std::move(*p))};
         }
