@@ -30,6 +30,8 @@ std::string yearDb(int year) { return std::to_string(year) + ".mdb"; }
 std::string yearDataDb(int year) { return std::to_string(year) + "Data.mdb"; }
 std::string yearGamesFile(int year) { return join(join(std::to_string(year), "Games"), kRecordExtension); }
 
+std::string yearPlayersFile(int year) { return join(join(std::to_string(year), "Players"), kRecordExtension); }
+
 std::string draftFile(int year, std::string_view tag) {
     return join(join(std::to_string(year), tag), kRecordExtension);
 }

@@ -43,6 +43,7 @@ inline constexpr std::string_view kRookieTesterDb = "rookies.mdb";
 std::string yearDb(int year);         // "2021.mdb"
 std::string yearDataDb(int year);     // "2021Data.mdb"
 std::string yearGamesFile(int year);  // "2021Games.dat", what the year's archive says its players played
+std::string yearPlayersFile(int year);  // "2021Players.dat", each player's part of the year's archive
 
 // Record files.
 inline constexpr std::string_view kSeasonDataFile = "SeasonData.dat";

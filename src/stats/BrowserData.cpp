@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <exception>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
 #include <thread>
 
+#include "career/season/SeasonAwards.h"
 #include "data/FileNames.h"
 #include "data/db/Database.h"
 #include "data/files/FileStamp.h"
@@ -35,6 +38,27 @@ Database openKept(const std::filesystem::path& file) {
     return db;
 }
 
+// An archive's size and a hash of its bytes, read a slice at a time so that
+// a few readers side by side hold little of a file that can run to tens
+// of megabytes. None when it cannot be read: the archive itself then names
+// what is wrong.
+std::shared_ptr<const BrowserData::Fingerprint> hashOfFile(const std::filesystem::path& file) {
+    constexpr std::size_t kSlice = std::size_t{1} << 18;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> slice(kSlice);
+    BrowserData::Fingerprint f;
+    while (in) {
+        in.read(reinterpret_cast<char*>(slice.data()), static_cast<std::streamsize>(slice.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        f.size += got;
+        f.hash = std::rotl(f.hash, 17) ^ archiveHash(std::span(slice).first(got));
+    }
+    if (in.bad()) return nullptr;
+    return std::make_shared<const BrowserData::Fingerprint>(f);
+}
+
 // Most files read side by side: reading a season's tables is all processor,
 // and each reader holds one file's tables at a time.
 constexpr unsigned kMostReaders = 4;
@@ -43,6 +67,9 @@ constexpr unsigned kMostReaders = 4;
 
 class BrowserDatabases {
 public:
+    // Each archive's fingerprint; the browser shows a few dozen.
+    KeptWhileUnchanged<BrowserData::Fingerprint> fingerprints{128};
+
     Database& open(const std::filesystem::path& file) {
         const std::optional<FileIdentity> id = fileIdentity(file);
         if (Database* kept = find(file, id)) return *kept;
@@ -110,35 +137,54 @@ void BrowserData::keepResult(const std::filesystem::path& file, const std::strin
     databases_->keep(file, what, std::move(result));
 }
 
-void BrowserData::readEach(const std::vector<std::filesystem::path>& files,
-                           const std::function<void(std::size_t, Database&)>& read) const {
-    std::vector<std::exception_ptr> failed(files.size());
+void BrowserData::runEach(std::size_t count, const std::function<void(std::size_t)>& work) const {
+    std::vector<std::exception_ptr> failed(count);
     std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
+    const auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
             try {
-                Database db = openKept(files[i]);
-                read(i, db);
+                work(i);
             } catch (...) {
                 failed[i] = std::current_exception();
             }
         }
     };
     const unsigned readers = std::min<unsigned>(
-        kMostReaders,
-        std::min<unsigned>(static_cast<unsigned>(files.size()), std::max(1U, std::thread::hardware_concurrency())));
+        kMostReaders, std::min<unsigned>(static_cast<unsigned>(count), std::max(1U, std::thread::hardware_concurrency())));
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < readers; ++t) {
         try {
-            threads.emplace_back(work);
+            threads.emplace_back(take);
         } catch (const std::system_error&) {
-            break;  // those started read the rest
+            break;  // those started take the rest
         }
     }
-    work();
+    take();
     for (std::thread& t : threads) t.join();
     for (const std::exception_ptr& e : failed)
         if (e) std::rethrow_exception(e);
+}
+
+void BrowserData::readEach(const std::vector<std::filesystem::path>& files,
+                           const std::function<void(std::size_t, Database&)>& read) const {
+    runEach(files.size(), [&](std::size_t i) {
+        Database db = openKept(files[i]);
+        read(i, db);
+    });
+}
+
+std::optional<BrowserData::Fingerprint> BrowserData::fingerprint(const std::filesystem::path& archive) const {
+    const std::shared_ptr<const Fingerprint> kept =
+        databases_->fingerprints.get(archive, {}, [&]() -> std::shared_ptr<const Fingerprint> {
+            if (!databaseStamp(archive)) return nullptr;
+            return hashOfFile(archive);
+        });
+    if (!kept) return std::nullopt;
+    return *kept;
+}
+
+std::filesystem::path BrowserData::playersSummary(int year) const {
+    return pathNoCase(historyFolder, yearPlayersFile(year));
 }
 
 std::vector<std::string> BrowserData::playersTableSeasons() const {

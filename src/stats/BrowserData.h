@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,37 @@ struct BrowserData {
     // thrown once all are done.
     void readEach(const std::vector<std::filesystem::path>& files,
                   const std::function<void(std::size_t, Database&)>& read) const;
+    // Calls `work` with each index below `count`, side by side on the same
+    // few threads; the first index's failure is thrown once all are done.
+    void runEach(std::size_t count, const std::function<void(std::size_t)>& work) const;
+    // What `read` returns for each of `files` (by its index), kept for the
+    // browser's life under `what` while its file is unchanged; `read` runs
+    // side by side as runEach's work and opens what it needs itself.
+    template <class T>
+    std::vector<T> keptEach(const std::vector<std::filesystem::path>& files, const std::string& what,
+                            const std::function<T(std::size_t)>& read) const {
+        std::vector<T> out(files.size());
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (std::shared_ptr<const void> k = keptResult(files[i], what))
+                out[i] = *static_cast<const T*>(k.get());
+            else
+                at.push_back(i);
+        }
+        runEach(at.size(), [&](std::size_t i) { out[at[i]] = read(at[i]); });
+        for (const std::size_t i : at) keepResult(files[i], what, std::make_shared<const T>(out[i]));
+        return out;
+    }
+    // An archive's size and the hash of its bytes, worked out once while
+    // the file stays as it was; none while it is missing or a journal lies
+    // beside it (its bytes are then not what SQLite reads).
+    struct Fingerprint {
+        std::uint64_t size = 0;
+        std::uint64_t hash = 0;
+    };
+    std::optional<Fingerprint> fingerprint(const std::filesystem::path& archive) const;
+    // The summary of each player's part of a finished year's archive.
+    std::filesystem::path playersSummary(int year) const;
     // The same, what `read` returns kept for the browser's life under `what`
     // (the reading and its arguments) while its file is unchanged: the same
     // page shown again opens no file.

@@ -8,6 +8,7 @@
 #include "data/Position.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "stats/ArchivedPlayers.h"
 #include "stats/ClubRegistry.h"
 #include "stats/PlayerGames.h"
 #include "stats/PlayersTable.h"
@@ -67,6 +68,8 @@ constexpr std::array<const char*, kFocusStats> kRealColumns = {"Games", "kicks",
                                                                "goals", "Pts",   "ho",    "tack",   "Rebnd",
                                                                "Ins50", "clear", "CLng",  "Free F", "Free A"};
 constexpr int kEarlyStats = 9;
+// A finished season's totals come in the career columns' order.
+static_assert(kArchivedTotals == kFocusStats);
 
 const SqlValue& columnValue(const RecordSet& rs, std::string_view column) {
     static const SqlValue null;
@@ -256,13 +259,13 @@ void refreshFocusStats(const BrowserData& data, const std::string& name, const s
                 if (auto rs = firstRow(db, "AllPlayerStats", name)) addRow(*rs, kCareerColumns, true, sums);
             }
             // A finished season whose archive is gone adds nothing.
-            std::vector<std::filesystem::path> files;
+            std::vector<int> years;
             for (int y = data.startYear; y <= data.seasonYear - 1; ++y)
-                if (const std::filesystem::path file = data.archive(y); fileExists(file)) files.push_back(file);
-            std::vector<std::optional<RecordSet>> rows(files.size());
-            data.readEach(files, [&](std::size_t i, Database& db) { rows[i] = firstRow(db, "AllPlayerStats", name); });
-            for (const std::optional<RecordSet>& rs : rows)
-                if (rs) addRow(*rs, kCareerColumns, true, sums);
+                if (fileExists(data.archive(y))) years.push_back(y);
+            for (const ArchivedPlayer& season : archivedSeasons(data, years, name)) {
+                if (!season.listed) continue;
+                for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += season.totals[i];
+            }
         }
         if (!averages) {
             for (std::size_t i = 0; i < sums.size(); ++i) labels[i] = std::to_string(sums[i]);

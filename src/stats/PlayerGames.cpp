@@ -5,6 +5,7 @@
 #include "career/round/RoundRatings.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "stats/ArchivedPlayers.h"
 #include "stats/ClubRegistry.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsRatings.h"
@@ -30,8 +31,9 @@ bool lists(Database& db, const std::string& table, const std::string& player) {
     return !db.scalar("SELECT 1 FROM " + quoteIdentifier(table) + " WHERE Name = ? LIMIT 1", {player}).isNull();
 }
 
-// A career season's matches of the player, pre-season left out.
-std::vector<PlayerGame> careerGames(Database& db, const std::string& player, bool earlyFirst) {
+}  // namespace
+
+std::vector<PlayerGame> careerSeasonGames(Database& db, const std::string& player, bool earlyFirst) {
     std::vector<PlayerGame> games;
     if (!db.hasTable(player)) return games;
     const std::string order =
@@ -55,6 +57,8 @@ std::vector<PlayerGame> careerGames(Database& db, const std::string& player, boo
     }
     return games;
 }
+
+namespace {
 
 std::vector<PlayerGame> realGames(Database& db, const std::string& player, bool earlyFirst) {
     std::vector<PlayerGame> games;
@@ -97,7 +101,7 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
         if (lists(db, "AllPlayerStats", player)) {
             out.flags.currentListed = true;
             if (!data.currentIsArchived()) {
-                out.current = careerGames(db, player, earlyFirst);
+                out.current = careerSeasonGames(db, player, earlyFirst);
                 out.flags.currentPlayed = !out.current.empty();
             }
         }
@@ -109,21 +113,15 @@ PlayerGames loadPlayerGames(const BrowserData& data, const BrowserOptions& optio
     }
 
     const std::vector<int> years = data.pastSeasons(options.yearsBack);
-    std::vector<std::filesystem::path> files;
-    for (int year : years) files.push_back(data.source(year).file);
-    using Season = std::optional<std::vector<PlayerGame>>;
-    const std::function<Season(Database&)> read = [&](Database& db) -> Season {
-        if (!lists(db, "AllPlayerStats", player)) return std::nullopt;
-        return careerGames(db, player, earlyFirst);
-    };
-    std::vector<Season> seasons = data.readEachKept(files, "games\n" + player + (earlyFirst ? "\nearly" : ""), read);
+    const std::vector<ArchivedPlayer> seasons = archivedSeasons(data, years, player);
     for (std::size_t i = 0; i < years.size(); ++i) {
-        if (!seasons[i]) continue;
+        if (!seasons[i].listed) continue;
         out.flags.pastListed = true;
-        if (!seasons[i]->empty()) {
-            out.flags.pastPlayed = true;
-            out.past[years[i]] = std::move(*seasons[i]);
-        }
+        if (seasons[i].games.empty()) continue;
+        out.flags.pastPlayed = true;
+        std::vector<PlayerGame>& games = out.past[years[i]] = seasons[i].games;
+        // Kept earliest first; the other order is its exact reverse.
+        if (!earlyFirst) std::reverse(games.begin(), games.end());
     }
 
     if (options.showPreCareer) {

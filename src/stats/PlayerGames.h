@@ -34,6 +34,7 @@ struct PlayerGame {
     int rnd = 0;
     int minutes = 0;  // none for a real match
     MatchStats stats{};
+    bool operator==(const PlayerGame&) const = default;
 };
 
 // What the loading found, for the season and scouting views.
@@ -59,6 +60,10 @@ struct PlayerGames {
     // home-and-away rounds; career clubs by name and code.
     Grid gameTable() const;
 };
+
+// A career season's matches of the player, pre-season left out, earliest
+// or latest first; none without his game table.
+std::vector<PlayerGame> careerSeasonGames(Database& db, const std::string& player, bool earlyFirst);
 
 // Reads everything for one player. A missing per-player table is no
 // matches; a missing archive of a finished season throws BrowserDataError.

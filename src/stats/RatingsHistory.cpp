@@ -6,6 +6,7 @@
 #include "data/OleDate.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "stats/ArchivedPlayers.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsRatings.h"
 
@@ -89,6 +90,10 @@ PlayerDetails detailsOf(const RecordSet& rs, int year) {
 
 }  // namespace
 
+std::optional<RatingsColumn> ratingsColumnOf(Database& db, std::string_view table, const std::string& player) {
+    return columnOf(db, table, player, 0);
+}
+
 const std::array<ScoutRating, kScoutRatings>& scoutRatings() {
     static const std::array<ScoutRating, kScoutRatings> r = {{
         {"Ov", "overall", false},          {"Crumb", "crumbs", false},         {"Clear", "clearance", false},
@@ -121,15 +126,10 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
     RatingsHistory h;
     if (past) {
         const std::vector<int> years = data.pastSeasons(options.yearsBack);
-        std::vector<std::filesystem::path> files;
-        for (int year : years) files.push_back(data.source(year).file);
-        using Column = std::optional<RatingsColumn>;
-        const std::vector<Column> columns = data.readEachKept<Column>(
-            files, "ratings\n" + player,
-            [&](Database& db) -> Column { return columnOf(db, ratings::kStartTable, player, 0); });
+        const std::vector<ArchivedPlayer> seasons = archivedSeasons(data, years, player);
         for (std::size_t i = 0; i < years.size(); ++i) {
-            if (!columns[i]) continue;
-            h.columns.push_back(*columns[i]);
+            if (!seasons[i].startRatings) continue;
+            h.columns.push_back(*seasons[i].startRatings);
             h.columns.back().year = years[i];
         }
     }

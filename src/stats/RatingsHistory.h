@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stats/BrowserData.h"
@@ -27,6 +28,7 @@ struct RatingsColumn {
     std::array<int, kScoutRatings> values{};
     // The number of players strictly better, so equal values share a rank.
     std::array<int, kScoutRatings> ranks{};
+    bool operator==(const RatingsColumn&) const = default;
 };
 
 struct PlayerDetails {
@@ -49,6 +51,10 @@ struct RatingsHistory {
     std::vector<RatingsColumn> columns;    // never empty
     std::optional<PlayerDetails> details;  // when Ratings has him now
 };
+
+// His column of `table` (an archive's Ratings_Start), the year left 0; none
+// when the table or his row is not there.
+std::optional<RatingsColumn> ratingsColumnOf(Database& db, std::string_view table, const std::string& player);
 
 // past: read the finished seasons in range; current: the current season's
 // start. Each table's ranks come from one query.

@@ -1,6 +1,7 @@
-// The career's season, club and coach records, the summary of an archive's
-// games and the archives' check stamps, from arbitrary bytes: damage must
-// be a RecordFileError, and a record that reads must write back the same.
+// The career's season, club and coach records, the summaries of an
+// archive's games and of its players and the archives' check stamps, from
+// arbitrary bytes: damage must be a RecordFileError, and a record that
+// reads must write back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "career/records/SeasonRecord.h"
 #include "career/season/SeasonAwards.h"
 #include "data/files/RecordIO.h"
+#include "stats/ArchivedPlayers.h"
 
 namespace {
 
@@ -32,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     roundTrip(bytes, decodeCoachRecord, encodeCoachRecord);
     roundTrip(bytes, decodeArchivedGamesSummary, encodeArchivedGamesSummary);
     roundTrip(bytes, decodeArchiveStamps, encodeArchiveStamps);
+    roundTrip(bytes, stats::decodeArchivedPlayers, stats::encodeArchivedPlayers);
     return 0;
 }
