@@ -326,19 +326,18 @@ void RookieTester::clear() const {
 std::vector<TesterRow> RookieTester::rookies() const {
     Database db(database(), OpenMode::ReadOnly);
     std::vector<TesterRow> rows;
-    namespace col = ratings::col;
-    for (RecordSet rs = rosterratings::rowsWithRowid(db, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (const auto& [rowid, row] : rosterratings::rowsInTableOrder(db)) {
         TesterRow r;
-        r.name = rs.getText(col::kName);
-        r.preferred = rs.getText(col::kPreferredPos);
-        r.secondary = rs.getText(col::kSecondaryPos);
-        r.third = rs.getText(col::kThirdPos);
-        r.key = rs.getInt(col::kKeyPos) != 0;
-        r.height = rs.getInt("height");
-        r.weight = rs.getInt("weight");
-        r.overall = rs.getInt(col::kOverall);
-        r.potential = rs.getDouble(col::kPotential);
-        r.healthLimit = rs.getDouble("healthLimit");
+        r.name = row.name;
+        r.preferred = row.preferredPos;
+        r.secondary = row.secondaryPos;
+        r.third = row.thirdPos;
+        r.key = row.keyPos != 0;
+        r.height = row.height;
+        r.weight = row.weight;
+        r.overall = row.overall;
+        r.potential = row.potential;
+        r.healthLimit = row.healthLimit;
         rows.push_back(std::move(r));
     }
     return rows;
