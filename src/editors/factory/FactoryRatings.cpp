@@ -6,8 +6,17 @@ namespace quendara::factoryratings {
 
 using namespace ratings;
 
-RecordSet openRowsNamed(Database& db, std::string_view table, const std::string& name) {
-    return db.openTable(table, "WHERE Name = ? ORDER BY rowid", {name});
+std::optional<StoredRatings> firstRatingsNamed(Database& db, const std::string& name) {
+    const RecordSet rs = db.query(
+        "SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+    if (rs.eof()) return std::nullopt;
+    return readStoredRatings(rs);
+}
+
+std::optional<std::int64_t> firstPlimRowidNamed(Database& db, const std::string& name) {
+    const SqlValue rowid = db.scalar("SELECT rowid FROM Plim WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+    if (rowid.isNull()) return std::nullopt;
+    return rowid.toInt64();
 }
 
 namespace {
