@@ -28,10 +28,9 @@ namespace {
 constexpr const char* kImprColumns[8] = {"impr_r", "impr_bf", "impr_b", "impr_c",
                                          "impr_f", "impr_ff", "impr_k", "impr_nk"};
 // The same columns as fields of a stored row.
-constexpr SqlValue StoredRatings::*kImprFields[8] = {&StoredRatings::imprR, &StoredRatings::imprBF,
-                                                    &StoredRatings::imprB,  &StoredRatings::imprC,
-                                                    &StoredRatings::imprF,  &StoredRatings::imprFF,
-                                                    &StoredRatings::imprK,  &StoredRatings::imprNK};
+constexpr SqlValue StoredRatings::*kImprFields[8] = {
+    &StoredRatings::imprR, &StoredRatings::imprBF, &StoredRatings::imprB, &StoredRatings::imprC,
+    &StoredRatings::imprF, &StoredRatings::imprFF, &StoredRatings::imprK, &StoredRatings::imprNK};
 
 std::optional<double> number(const SqlValue& v) {
     if (v.isNull()) return std::nullopt;
@@ -194,8 +193,8 @@ int calcLeadership(Database& list) {
     Transaction work = list.transaction();
     int changed = 0;
     for (const StoredRatings& row : rosterratings::storedRowsInTableOrder(list)) {
-        const std::optional<int> lead = leadershipForGames(
-            row.games.isNull() ? std::nullopt : std::optional<std::int64_t>(row.games.toInt64()));
+        const std::optional<int> lead =
+            leadershipForGames(row.games.isNull() ? std::nullopt : std::optional<std::int64_t>(row.games.toInt64()));
         if (!lead) continue;
         rosterratings::updateRowAt(list, ratings::kTable, row.rowid, {{std::string(ratings::col::kLeadership), *lead}});
         ++changed;
@@ -207,18 +206,28 @@ int calcLeadership(Database& list) {
 int calcOverall(Database& list) {
     requireTable(list, ratings::kTable, "The list");
     using R = StoredRatings;
-    static constexpr std::pair<const char*, SqlValue R::*> kColumns[22] = {
-        {"crumbs", &R::crumbs},           {"clearance", &R::clearance},
-        {"HBall", &R::hBall},             {"tack", &R::tack},
-        {"ho", &R::ho},                   {"Strength", &R::strength},
-        {"Speed", &R::speed},             {"Agility", &R::agility},
-        {"Health", &R::health},           {"Long Kick", &R::longKick},
-        {"Short Kick", &R::shortKick},    {"goal acc grnd", &R::goalAccGrnd},
-        {"goalSense", &R::goalSense},     {"goal acc mark", &R::goalAccMark},
-        {"discipline", &R::discipline},   {"freeKickTend", &R::freeKickTend},
-        {"mark contest", &R::markContest}, {"mark uncontest", &R::markUncontest},
-        {"Def Grnd", &R::defGrnd},        {"Def Air", &R::defAir},
-        {"Def One", &R::defOne},          {"leadership", &R::leadership}};
+    static constexpr std::pair<const char*, SqlValue R::*> kColumns[22] = {{"crumbs", &R::crumbs},
+                                                                           {"clearance", &R::clearance},
+                                                                           {"HBall", &R::hBall},
+                                                                           {"tack", &R::tack},
+                                                                           {"ho", &R::ho},
+                                                                           {"Strength", &R::strength},
+                                                                           {"Speed", &R::speed},
+                                                                           {"Agility", &R::agility},
+                                                                           {"Health", &R::health},
+                                                                           {"Long Kick", &R::longKick},
+                                                                           {"Short Kick", &R::shortKick},
+                                                                           {"goal acc grnd", &R::goalAccGrnd},
+                                                                           {"goalSense", &R::goalSense},
+                                                                           {"goal acc mark", &R::goalAccMark},
+                                                                           {"discipline", &R::discipline},
+                                                                           {"freeKickTend", &R::freeKickTend},
+                                                                           {"mark contest", &R::markContest},
+                                                                           {"mark uncontest", &R::markUncontest},
+                                                                           {"Def Grnd", &R::defGrnd},
+                                                                           {"Def Air", &R::defAir},
+                                                                           {"Def One", &R::defOne},
+                                                                           {"leadership", &R::leadership}};
     Transaction work = list.transaction();
     int changed = 0;
     for (const StoredRatings& row : rosterratings::storedRowsInTableOrder(list)) {
@@ -314,9 +323,9 @@ int setKickHballRatio(Database& list, Database& careerStats) {
     for (const StoredRatings& row : rosterratings::storedRowsInTableOrder(list)) {
         RecordSet season = careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(row.name)});
         if (season.eof() || season.isNull("disp") || season.isNull("kicks")) continue;
-        const auto shares = kickHballShares(season.getDouble("kicks"), season.getDouble("disp"),
-                                            number(row.longKickPer).value_or(0), number(row.shortKickPer).value_or(0),
-                                            number(row.runPer).value_or(0));
+        const auto shares =
+            kickHballShares(season.getDouble("kicks"), season.getDouble("disp"), number(row.longKickPer).value_or(0),
+                            number(row.shortKickPer).value_or(0), number(row.runPer).value_or(0));
         if (!shares) continue;
         rosterratings::updateRowAt(list, ratings::kTable, row.rowid,
                                    {{"long kick per", shares->longPer},

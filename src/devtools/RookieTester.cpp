@@ -70,14 +70,15 @@ DevelopmentRow developedColumns(Database& db, std::int64_t rowid) {
     // The developed ratings in the order they develop.
     using R = StoredRatings;
     static constexpr std::array<SqlValue R::*, 28> kDeveloped = {
-        &R::crumbs,      &R::clearance,    &R::longKick,    &R::shortKick,   &R::kickMax,      &R::markContest,
-        &R::markUncontest, &R::hBall,      &R::tack,        &R::strength,    &R::speed,        &R::agility,
-        &R::health,      &R::ho,           &R::goalAccGrnd, &R::goalAccMark, &R::goalSense,    &R::freeKickTend,
-        &R::discipline,  &R::injTend,      &R::repTend,     &R::defGrnd,     &R::defAir,       &R::defOne,
-        &R::shortKickPer, &R::longKickPer, &R::hballPer,    &R::runPer};
+        &R::crumbs,        &R::clearance,   &R::longKick,    &R::shortKick,   &R::kickMax,   &R::markContest,
+        &R::markUncontest, &R::hBall,       &R::tack,        &R::strength,    &R::speed,     &R::agility,
+        &R::health,        &R::ho,          &R::goalAccGrnd, &R::goalAccMark, &R::goalSense, &R::freeKickTend,
+        &R::discipline,    &R::injTend,     &R::repTend,     &R::defGrnd,     &R::defAir,    &R::defOne,
+        &R::shortKickPer,  &R::longKickPer, &R::hballPer,    &R::runPer};
     static_assert(kDeveloped.size() == ratingWeightTables.size());
     const std::optional<StoredRatings> stored = playerratings::ratingsAt(db, rowid);
-    if (!stored) throw GameError("The tester database " + db.file().string() + " has no row " + std::to_string(rowid) + ".");
+    if (!stored)
+        throw GameError("The tester database " + db.file().string() + " has no row " + std::to_string(rowid) + ".");
     DevelopmentRow row;
     for (std::size_t i = 0; i < kDeveloped.size(); ++i) {
         row.ratings[i] = ((*stored).*kDeveloped[i]).toDouble();

@@ -103,18 +103,29 @@ constexpr std::array<SqlValue StoredRatings::*, 8> kImprFields = {
 
 // The 21 ratings and leadership that make the stored overall.
 using R = StoredRatings;
-constexpr std::array<std::pair<std::string_view, SqlValue R::*>, 22> kOverallColumns = {{
-    {"crumbs", &R::crumbs},           {"clearance", &R::clearance},
-    {"HBall", &R::hBall},             {"tack", &R::tack},
-    {"ho", &R::ho},                   {"Strength", &R::strength},
-    {"Speed", &R::speed},             {"Agility", &R::agility},
-    {"Health", &R::health},           {"Long Kick", &R::longKick},
-    {"Short Kick", &R::shortKick},    {"goal acc grnd", &R::goalAccGrnd},
-    {"goalSense", &R::goalSense},     {"goal acc mark", &R::goalAccMark},
-    {"discipline", &R::discipline},   {"freeKickTend", &R::freeKickTend},
-    {"mark contest", &R::markContest}, {"mark uncontest", &R::markUncontest},
-    {"Def Grnd", &R::defGrnd},        {"Def Air", &R::defAir},
-    {"Def One", &R::defOne},          {"leadership", &R::leadership}}};
+constexpr std::array<std::pair<std::string_view, SqlValue R::*>, 22> kOverallColumns = {
+    {{"crumbs", &R::crumbs},
+     {"clearance", &R::clearance},
+     {"HBall", &R::hBall},
+     {"tack", &R::tack},
+     {"ho", &R::ho},
+     {"Strength", &R::strength},
+     {"Speed", &R::speed},
+     {"Agility", &R::agility},
+     {"Health", &R::health},
+     {"Long Kick", &R::longKick},
+     {"Short Kick", &R::shortKick},
+     {"goal acc grnd", &R::goalAccGrnd},
+     {"goalSense", &R::goalSense},
+     {"goal acc mark", &R::goalAccMark},
+     {"discipline", &R::discipline},
+     {"freeKickTend", &R::freeKickTend},
+     {"mark contest", &R::markContest},
+     {"mark uncontest", &R::markUncontest},
+     {"Def Grnd", &R::defGrnd},
+     {"Def Air", &R::defAir},
+     {"Def One", &R::defOne},
+     {"leadership", &R::leadership}}};
 
 // A stored number: null reads 0; anything else that is no number is a
 // damaged row, named.

@@ -121,8 +121,8 @@ std::vector<std::string> PlayerGridEditor::clubs() const {
 GridRows PlayerGridEditor::load(GridTable table, const std::string& club, bool byName) const {
     Database db(db_, OpenMode::ReadOnly);
     // The grid shows the table's own columns, whatever they are.
-    playerratings::TableRows rows = table == GridTable::Ratings ? playerratings::clubRows(db, club, byName)
-                                                                : playerratings::clubPlimRows(db, club);
+    playerratings::TableRows rows =
+        table == GridTable::Ratings ? playerratings::clubRows(db, club, byName) : playerratings::clubPlimRows(db, club);
     return {std::move(rows.columns), std::move(rows.rowids), std::move(rows.rows)};
 }
 

@@ -58,9 +58,8 @@ std::optional<StoredRatings> ratingsAt(Database& db, std::int64_t rowid) {
 }
 
 std::optional<std::string> nameAt(Database& db, std::string_view table, std::int64_t rowid) {
-    const SqlValue name =
-        db.scalar("SELECT " + quoteIdentifier(col::kName) + " FROM " + quoteIdentifier(table) + " WHERE rowid = ?",
-                  {rowid});
+    const SqlValue name = db.scalar(
+        "SELECT " + quoteIdentifier(col::kName) + " FROM " + quoteIdentifier(table) + " WHERE rowid = ?", {rowid});
     if (name.isNull()) return std::nullopt;
     return name.toText();
 }
@@ -72,9 +71,10 @@ TableRows clubRows(Database& db, const std::string& club, bool byName) {
 }
 
 TableRows clubPlimRows(Database& db, const std::string& club) {
-    return tableRows(db.query("SELECT Plim.rowid, Plim.* FROM Plim, Ratings "
-                              "WHERE Plim.Name = Ratings.Name AND Ratings.team = ? ORDER BY Ratings.Name, Plim.rowid",
-                              {club}));
+    return tableRows(
+        db.query("SELECT Plim.rowid, Plim.* FROM Plim, Ratings "
+                 "WHERE Plim.Name = Ratings.Name AND Ratings.team = ? ORDER BY Ratings.Name, Plim.rowid",
+                 {club}));
 }
 
 std::optional<std::vector<SqlValue>> rowValuesAt(Database& db, std::string_view table, std::int64_t rowid) {

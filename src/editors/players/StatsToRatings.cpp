@@ -313,11 +313,26 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
         for (double x : v) sum += x;
         const int overall = getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767)));
         auto value = [](const std::optional<int>& n) { return n ? SqlValue(*n) : SqlValue(); };
-        update.run({value(c->crumbs),      value(c->clearance),    value(c->longKick),    value(c->shortKick),
-                    value(c->hBall),       value(c->speed),        value(c->markContest), value(c->markUncontest),
-                    value(c->tack),        value(c->ho),           value(c->goalSense),   value(c->goalAccGrnd),
-                    value(c->goalAccMark), value(c->freeKickTend), value(c->discipline),  c->style.runPer,
-                    c->style.hballPer,     c->style.shortKickPer,  c->style.longKickPer,  overall,
+        update.run({value(c->crumbs),
+                    value(c->clearance),
+                    value(c->longKick),
+                    value(c->shortKick),
+                    value(c->hBall),
+                    value(c->speed),
+                    value(c->markContest),
+                    value(c->markUncontest),
+                    value(c->tack),
+                    value(c->ho),
+                    value(c->goalSense),
+                    value(c->goalAccGrnd),
+                    value(c->goalAccMark),
+                    value(c->freeKickTend),
+                    value(c->discipline),
+                    c->style.runPer,
+                    c->style.hballPer,
+                    c->style.shortKickPer,
+                    c->style.longKickPer,
+                    overall,
                     row.rowid});
         ++result.converted;
     }

@@ -76,8 +76,8 @@ std::vector<StoredRatings> storedRowsInTableOrder(Database& db) {
 
 std::vector<NameAt> namesInTableOrder(Database& db, std::string_view table) {
     std::vector<NameAt> out;
-    for (RecordSet rs = db.query("SELECT rowid, Name FROM " + quoteIdentifier(table) + " ORDER BY rowid");
-         !rs.eof(); rs.moveNext())
+    for (RecordSet rs = db.query("SELECT rowid, Name FROM " + quoteIdentifier(table) + " ORDER BY rowid"); !rs.eof();
+         rs.moveNext())
         out.push_back({rs.value(0).toInt64(), textOr(rs, 1)});
     return out;
 }
