@@ -59,8 +59,10 @@ TEST(StoredRatings, KeepsValuesAsStoredAndReadsMissingColumnsAsNull) {
     db.exec("INSERT INTO Ratings VALUES ('Ann Old', 50.4, 'tall', 120)");
     db.exec("INSERT INTO Ratings VALUES (NULL, NULL, 188, NULL)");
 
-    RecordSet rs = db.query("SELECT rowid AS " + std::string(ratings::kRowid) + ", * FROM Ratings ORDER BY rowid");
-    const StoredRatings first = readStoredRatings(rs);
+    const std::vector<StoredRatings> rows =
+        readStoredRows(db.query("SELECT rowid AS " + std::string(ratings::kRowid) + ", * FROM Ratings ORDER BY rowid"));
+    ASSERT_EQ(rows.size(), 2u);
+    const StoredRatings& first = rows[0];
     EXPECT_EQ(first.rowid, 1);
     EXPECT_EQ(first.name, SqlValue("Ann Old"));
     EXPECT_EQ(first.crumbs, SqlValue(50.4));
@@ -69,13 +71,14 @@ TEST(StoredRatings, KeepsValuesAsStoredAndReadsMissingColumnsAsNull) {
     EXPECT_TRUE(first.potential.isNull());
     EXPECT_TRUE(first.team.isNull());
 
-    rs.moveNext();
-    const StoredRatings second = readStoredRatings(rs);
+    const StoredRatings& second = rows[1];
     EXPECT_EQ(second.rowid, 2);
     EXPECT_TRUE(second.name.isNull());
     EXPECT_TRUE(second.crumbs.isNull());
     EXPECT_EQ(second.height, SqlValue(188));
 
-    // A read without the rowid column leaves it 0.
-    EXPECT_EQ(readStoredRatings(db.query("SELECT * FROM Ratings")).rowid, 0);
+    // One row read alone, without the rowid column: the rowid is left 0.
+    const StoredRatings alone = readStoredRatings(db.query("SELECT * FROM Ratings"));
+    EXPECT_EQ(alone.rowid, 0);
+    EXPECT_EQ(alone.name, SqlValue("Ann Old"));
 }

@@ -70,13 +70,36 @@ const std::array<StoredColumn, kStoredColumns>& storedColumns() {
     return columns;
 }
 
-StoredRatings readStoredRatings(const RecordSet& rs) {
+namespace {
+
+// Where each column stands in a set: -1 where the set lacks it; the rowid's last.
+using Places = std::array<int, kStoredColumns + 1>;
+
+Places placesIn(const RecordSet& rs) {
+    Places at{};
+    for (std::size_t i = 0; i < kStoredColumns; ++i) at[i] = rs.columnIndex(storedColumns()[i].name);
+    at[kStoredColumns] = rs.columnIndex(ratings::kRowid);
+    return at;
+}
+
+StoredRatings readAt(const RecordSet& rs, const Places& at) {
     StoredRatings row;
-    if (const int at = rs.columnIndex(ratings::kRowid); at >= 0) row.rowid = rs.value(at).toInt64();
-    for (const StoredColumn& c : storedColumns()) {
-        if (const int at = rs.columnIndex(c.name); at >= 0) row.*c.field = rs.value(at);
+    if (at[kStoredColumns] >= 0) row.rowid = rs.value(at[kStoredColumns]).toInt64();
+    for (std::size_t i = 0; i < kStoredColumns; ++i) {
+        if (at[i] >= 0) row.*storedColumns()[i].field = rs.value(at[i]);
     }
     return row;
+}
+
+}  // namespace
+
+StoredRatings readStoredRatings(const RecordSet& rs) { return readAt(rs, placesIn(rs)); }
+
+std::vector<StoredRatings> readStoredRows(RecordSet rs) {
+    const Places at = placesIn(rs);
+    std::vector<StoredRatings> out;
+    for (; !rs.eof(); rs.moveNext()) out.push_back(readAt(rs, at));
+    return out;
 }
 
 }  // namespace quendara

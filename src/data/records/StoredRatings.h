@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "data/db/Database.h"
 
@@ -92,5 +93,8 @@ const std::array<StoredColumn, kStoredColumns>& storedColumns();
 // set lacks reads null, the rowid from the column `ratings::kRowid` when the
 // set has it.
 StoredRatings readStoredRatings(const RecordSet& rs);
+
+// Every row of the set from the current one on, read the same way.
+std::vector<StoredRatings> readStoredRows(RecordSet rs);
 
 }  // namespace quendara

@@ -19,22 +19,12 @@ std::optional<std::int64_t> firstPlimRowidNamed(Database& db, const std::string&
     return rowid.toInt64();
 }
 
-namespace {
-
-std::vector<StoredRatings> storedRows(RecordSet rs) {
-    std::vector<StoredRatings> out;
-    for (; !rs.eof(); rs.moveNext()) out.push_back(readStoredRatings(rs));
-    return out;
-}
-
-}  // namespace
-
 std::vector<StoredRatings> unratedRowsOfClub(Database& db, const std::string& club) {
-    return storedRows(db.query("SELECT * FROM Ratings WHERE team = ? AND crumbs = 0 ORDER BY Name", {club}));
+    return readStoredRows(db.query("SELECT * FROM Ratings WHERE team = ? AND crumbs = 0 ORDER BY Name", {club}));
 }
 
 std::vector<StoredRatings> rowsOfNamedClubs(Database& db) {
-    return storedRows(db.query("SELECT * FROM Ratings WHERE team IS NOT NULL ORDER BY team, Name"));
+    return readStoredRows(db.query("SELECT * FROM Ratings WHERE team IS NOT NULL ORDER BY team, Name"));
 }
 
 }  // namespace quendara::factoryratings

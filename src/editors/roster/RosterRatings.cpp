@@ -67,11 +67,7 @@ std::vector<PlimRow> plimRowsInTableOrder(Database& db) {
 }
 
 std::vector<StoredRatings> storedRowsInTableOrder(Database& db) {
-    std::vector<StoredRatings> out;
-    for (RecordSet rs = db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings ORDER BY rowid");
-         !rs.eof(); rs.moveNext())
-        out.push_back(readStoredRatings(rs));
-    return out;
+    return readStoredRows(db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings ORDER BY rowid"));
 }
 
 std::vector<NameAt> namesInTableOrder(Database& db, std::string_view table) {
