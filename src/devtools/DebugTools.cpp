@@ -27,11 +27,17 @@ namespace {
 
 constexpr const char* kImprColumns[8] = {"impr_r", "impr_bf", "impr_b", "impr_c",
                                          "impr_f", "impr_ff", "impr_k", "impr_nk"};
+// The same columns as fields of a stored row.
+constexpr SqlValue StoredRatings::*kImprFields[8] = {
+    &StoredRatings::imprR, &StoredRatings::imprBF, &StoredRatings::imprB, &StoredRatings::imprC,
+    &StoredRatings::imprF, &StoredRatings::imprFF, &StoredRatings::imprK, &StoredRatings::imprNK};
 
-std::optional<double> number(const RecordSet& rs, std::string_view column) {
-    if (!rs.hasColumn(column) || rs.isNull(column)) return std::nullopt;
-    return rs.getDouble(column);
+std::optional<double> number(const SqlValue& v) {
+    if (v.isNull()) return std::nullopt;
+    return v.toDouble();
 }
+
+std::string text(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
 std::string text(const RecordSet& rs, std::string_view column) {
     if (!rs.hasColumn(column) || rs.isNull(column)) return {};
@@ -186,12 +192,11 @@ int calcLeadership(Database& list) {
     }
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (const StoredRatings& row : rosterratings::storedRowsInTableOrder(list)) {
         const std::optional<int> lead =
-            leadershipForGames(rs.isNull("Games") ? std::nullopt : std::optional<std::int64_t>(rs.getInt64("Games")));
+            leadershipForGames(row.games.isNull() ? std::nullopt : std::optional<std::int64_t>(row.games.toInt64()));
         if (!lead) continue;
-        rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
-                                   {{std::string(ratings::col::kLeadership), *lead}});
+        rosterratings::updateRowAt(list, ratings::kTable, row.rowid, {{std::string(ratings::col::kLeadership), *lead}});
         ++changed;
     }
     work.commit();
@@ -200,26 +205,43 @@ int calcLeadership(Database& list) {
 
 int calcOverall(Database& list) {
     requireTable(list, ratings::kTable, "The list");
-    static constexpr const char* kColumns[22] = {
-        "crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
-        "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
-        "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest", "mark uncontest",
-        "Def Grnd",  "Def Air",       "Def One",    "leadership"};
+    using R = StoredRatings;
+    static constexpr std::pair<const char*, SqlValue R::*> kColumns[22] = {{"crumbs", &R::crumbs},
+                                                                           {"clearance", &R::clearance},
+                                                                           {"HBall", &R::hBall},
+                                                                           {"tack", &R::tack},
+                                                                           {"ho", &R::ho},
+                                                                           {"Strength", &R::strength},
+                                                                           {"Speed", &R::speed},
+                                                                           {"Agility", &R::agility},
+                                                                           {"Health", &R::health},
+                                                                           {"Long Kick", &R::longKick},
+                                                                           {"Short Kick", &R::shortKick},
+                                                                           {"goal acc grnd", &R::goalAccGrnd},
+                                                                           {"goalSense", &R::goalSense},
+                                                                           {"goal acc mark", &R::goalAccMark},
+                                                                           {"discipline", &R::discipline},
+                                                                           {"freeKickTend", &R::freeKickTend},
+                                                                           {"mark contest", &R::markContest},
+                                                                           {"mark uncontest", &R::markUncontest},
+                                                                           {"Def Grnd", &R::defGrnd},
+                                                                           {"Def Air", &R::defAir},
+                                                                           {"Def One", &R::defOne},
+                                                                           {"leadership", &R::leadership}};
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (const StoredRatings& row : rosterratings::storedRowsInTableOrder(list)) {
         double sum = 0;
-        for (const char* c : kColumns) {
-            const std::optional<double> v = number(rs, c);
+        for (const auto& [c, field] : kColumns) {
+            const std::optional<double> v = number(row.*field);
             if (!v) {
-                throw GameError("No overall was changed: " + text(rs, ratings::col::kName) + " has no " + c +
-                                " rating.");
+                throw GameError("No overall was changed: " + text(row.name) + " has no " + c + " rating.");
             }
             sum += *v;
         }
         const int total = std::clamp(cint(sum), -32768, 32767);
         rosterratings::updateRowAt(
-            list, ratings::kTable, rs.getInt64(ratings::kRowid),
+            list, ratings::kTable, row.rowid,
             {{std::string(ratings::col::kOverall), getOverall(static_cast<std::int16_t>(total))}});
         ++changed;
     }
@@ -233,15 +255,14 @@ int swapNames(Database& list) {
     Transaction work = list.transaction();
     int changed = 0;
     for (std::string_view table : {ratings::kPlimTable, ratings::kTable}) {
-        for (RecordSet rs = rosterratings::rowsWithRowid(list, table); !rs.eof(); rs.moveNext()) {
-            const std::string name = text(rs, ratings::col::kName);
+        for (const auto& [rowid, name] : rosterratings::namesInTableOrder(list, table)) {
             const auto space = name.find(' ');
             if (space == std::string::npos) {
                 throw GameError("No name was swapped: the " + std::string(table) + " name \"" + name +
                                 "\" has no space between first name and surname.");
             }
             rosterratings::updateRowAt(
-                list, table, rs.getInt64(ratings::kRowid),
+                list, table, rowid,
                 {{std::string(ratings::col::kName), name.substr(space + 1) + " " + name.substr(0, space)}});
             ++changed;
         }
@@ -254,11 +275,15 @@ int convertImprRatings(Database& list) {
     requireTable(list, ratings::kTable, "The list");
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
-        for (const char* c : kImprColumns) {
-            if (!rs.hasColumn(c)) throw GameError(std::string("The list's Ratings has no column ") + c + ".");
-            if (const auto code = oldImprToCode(rs.value(c))) {
-                rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid), {{c, *code}});
+    const std::vector<StoredRatings> rows = rosterratings::storedRowsInTableOrder(list);
+    for (const char* c : kImprColumns) {
+        if (!rows.empty() && !devtoolratings::hasColumn(list, c))
+            throw GameError(std::string("The list's Ratings has no column ") + c + ".");
+    }
+    for (const StoredRatings& row : rows) {
+        for (std::size_t i = 0; i < std::size(kImprColumns); ++i) {
+            if (const auto code = oldImprToCode(row.*kImprFields[i])) {
+                rosterratings::updateRowAt(list, ratings::kTable, row.rowid, {{kImprColumns[i], *code}});
                 ++changed;
             }
         }
@@ -271,19 +296,18 @@ int convertImprRatings2(Database& list, Random& random) {
     requireTable(list, ratings::kTable, "The list");
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (const StoredRatings& stored : rosterratings::storedRowsInTableOrder(list)) {
         ImprRow row;
-        row.potential = number(rs, "Potential");
-        if (const auto h = number(rs, "height")) row.height = static_cast<int>(*h);
-        if (const auto k = number(rs, "key pos")) row.key = *k != 0;
-        row.preferred = text(rs, "preferred pos");
-        row.secondary = text(rs, "secondary pos");
-        row.third = text(rs, "third pos");
+        row.potential = number(stored.potential);
+        if (const auto h = number(stored.height)) row.height = static_cast<int>(*h);
+        if (const auto k = number(stored.keyPos)) row.key = *k != 0;
+        row.preferred = text(stored.preferredPos);
+        row.secondary = text(stored.secondaryPos);
+        row.third = text(stored.thirdPos);
         const auto codes = freshImprCodes(row, random);
         for (std::size_t i = 0; i < codes.size(); ++i) {
             if (!codes[i]) continue;
-            rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
-                                       {{kImprColumns[i], *codes[i]}});
+            rosterratings::updateRowAt(list, ratings::kTable, stored.rowid, {{kImprColumns[i], *codes[i]}});
         }
         ++changed;
     }
@@ -296,15 +320,14 @@ int setKickHballRatio(Database& list, Database& careerStats) {
     requireTable(careerStats, "2004", kCareerStatsDb);
     Transaction work = list.transaction();
     int changed = 0;
-    for (RecordSet rs = rosterratings::rowsWithRowid(list, ratings::kTable); !rs.eof(); rs.moveNext()) {
-        RecordSet season =
-            careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(rs, ratings::col::kName)});
+    for (const StoredRatings& row : rosterratings::storedRowsInTableOrder(list)) {
+        RecordSet season = careerStats.query("SELECT kicks, disp FROM \"2004\" WHERE Name = ?", {text(row.name)});
         if (season.eof() || season.isNull("disp") || season.isNull("kicks")) continue;
-        const auto shares = kickHballShares(
-            season.getDouble("kicks"), season.getDouble("disp"), number(rs, "long kick per").value_or(0),
-            number(rs, "short kick per").value_or(0), number(rs, "run per").value_or(0));
+        const auto shares =
+            kickHballShares(season.getDouble("kicks"), season.getDouble("disp"), number(row.longKickPer).value_or(0),
+                            number(row.shortKickPer).value_or(0), number(row.runPer).value_or(0));
         if (!shares) continue;
-        rosterratings::updateRowAt(list, ratings::kTable, rs.getInt64(ratings::kRowid),
+        rosterratings::updateRowAt(list, ratings::kTable, row.rowid,
                                    {{"long kick per", shares->longPer},
                                     {"short kick per", shares->shortPer},
                                     {"hball per", shares->hballPer},

@@ -67,13 +67,24 @@ double storedAsIs(double value) { return value; }
 // What development reads of his Ratings row. The tester keeps tendencies
 // as values, not codes: development takes them from his record.
 DevelopmentRow developedColumns(Database& db, std::int64_t rowid) {
-    RecordSet rs = playerratings::rowAt(db, ratings::kTable, rowid);
+    // The developed ratings in the order they develop.
+    using R = StoredRatings;
+    static constexpr std::array<SqlValue R::*, 28> kDeveloped = {
+        &R::crumbs,        &R::clearance,   &R::longKick,    &R::shortKick,   &R::kickMax,   &R::markContest,
+        &R::markUncontest, &R::hBall,       &R::tack,        &R::strength,    &R::speed,     &R::agility,
+        &R::health,        &R::ho,          &R::goalAccGrnd, &R::goalAccMark, &R::goalSense, &R::freeKickTend,
+        &R::discipline,    &R::injTend,     &R::repTend,     &R::defGrnd,     &R::defAir,    &R::defOne,
+        &R::shortKickPer,  &R::longKickPer, &R::hballPer,    &R::runPer};
+    static_assert(kDeveloped.size() == ratingWeightTables.size());
+    const std::optional<StoredRatings> stored = playerratings::ratingsAt(db, rowid);
+    if (!stored)
+        throw GameError("The tester database " + db.file().string() + " has no row " + std::to_string(rowid) + ".");
     DevelopmentRow row;
-    for (std::size_t i = 0; i < ratingWeightTables.size(); ++i) {
-        row.ratings[i] = rs.getDouble(ratingWeightTables[i].rating);
+    for (std::size_t i = 0; i < kDeveloped.size(); ++i) {
+        row.ratings[i] = ((*stored).*kDeveloped[i]).toDouble();
     }
-    row.leadership = rs.getDouble("Leadership");
-    row.potential = rs.getDouble("Potential");
+    row.leadership = stored->leadership.toDouble();
+    row.potential = stored->potential.toDouble();
     return row;
 }
 
@@ -323,19 +334,18 @@ void RookieTester::clear() const {
 std::vector<TesterRow> RookieTester::rookies() const {
     Database db(database(), OpenMode::ReadOnly);
     std::vector<TesterRow> rows;
-    namespace col = ratings::col;
-    for (RecordSet rs = rosterratings::rowsWithRowid(db, ratings::kTable); !rs.eof(); rs.moveNext()) {
+    for (const auto& [rowid, row] : rosterratings::rowsInTableOrder(db)) {
         TesterRow r;
-        r.name = rs.getText(col::kName);
-        r.preferred = rs.getText(col::kPreferredPos);
-        r.secondary = rs.getText(col::kSecondaryPos);
-        r.third = rs.getText(col::kThirdPos);
-        r.key = rs.getInt(col::kKeyPos) != 0;
-        r.height = rs.getInt("height");
-        r.weight = rs.getInt("weight");
-        r.overall = rs.getInt(col::kOverall);
-        r.potential = rs.getDouble(col::kPotential);
-        r.healthLimit = rs.getDouble("healthLimit");
+        r.name = row.name;
+        r.preferred = row.preferredPos;
+        r.secondary = row.secondaryPos;
+        r.third = row.thirdPos;
+        r.key = row.keyPos != 0;
+        r.height = row.height;
+        r.weight = row.weight;
+        r.overall = row.overall;
+        r.potential = row.potential;
+        r.healthLimit = row.healthLimit;
         rows.push_back(std::move(r));
     }
     return rows;

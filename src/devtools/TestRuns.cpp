@@ -105,21 +105,21 @@ std::vector<LevelUp> runTestRatings(const fs::path& listFolder, const std::strin
         row = readDevelopmentRow(list, rowid.toInt64());
         // The development columns come from above; the rest of who he is
         // is carried into every test row.
-        RecordSet rs = playerratings::rowAt(list, ratings::kTable, rowid.toInt64());
-        auto text = [&](std::string_view c) { return rs.isNull(c) ? std::string() : rs.getText(c); };
-        auto whole = [&](std::string_view c) { return rs.isNull(c) ? 0 : rs.getInt(c); };
-        namespace col = ratings::col;
-        row.team = text(col::kTeam);
-        row.height = whole("height");
-        row.weight = whole("weight");
-        row.preferredPos = text(col::kPreferredPos);
-        row.secondaryPos = text(col::kSecondaryPos);
-        row.thirdPos = text(col::kThirdPos);
-        row.keyPos = whole(col::kKeyPos) != 0 ? -1 : 0;
-        row.overall = whole(col::kOverall);
-        row.playerType = whole("PlayerType");
-        row.healthLimit = rs.isNull("healthLimit") ? 0 : rs.getDouble("healthLimit");
-        if (const auto dob = oleFromIso(text(col::kDob))) row.dob = *dob;
+        const std::optional<StoredRatings> stored = playerratings::ratingsAt(list, rowid.toInt64());
+        if (!stored) throw GameError(name + " is not in the list's Ratings.");
+        auto text = [](const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); };
+        auto whole = [](const SqlValue& v) { return v.isNull() ? 0 : v.toInt(); };
+        row.team = text(stored->team);
+        row.height = whole(stored->height);
+        row.weight = whole(stored->weight);
+        row.preferredPos = text(stored->preferredPos);
+        row.secondaryPos = text(stored->secondaryPos);
+        row.thirdPos = text(stored->thirdPos);
+        row.keyPos = whole(stored->keyPos) != 0 ? -1 : 0;
+        row.overall = whole(stored->overall);
+        row.playerType = whole(stored->playerType);
+        row.healthLimit = stored->healthLimit.isNull() ? 0 : stored->healthLimit.toDouble();
+        if (const auto dob = oleFromIso(text(stored->dob))) row.dob = *dob;
     }
     const TeamListFile roster = readTeamList(listFolder, row.team);
     PlayerRecord player = getPlayerFromList(roster, name);

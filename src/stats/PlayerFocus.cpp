@@ -25,39 +25,39 @@ constexpr const char* kFallbackClub = "Blues";
 
 struct RatingRow {
     const char* caption;
-    const char* column;
+    SqlValue StoredRatings::*field;
 };
 
 // The grid's rows; an archive's grid starts at "Crumbs".
 constexpr std::array<RatingRow, kFocusRatingRows> kRatingRows = {{
-    {"Overall", "overall"},
-    {"Crumbs", "crumbs"},
-    {"L Kick", "Long Kick"},
-    {"S Kick", "Short Kick"},
-    {"KickMax", "kickMax"},
-    {"Mrk_Con", "mark contest"},
-    {"Mrk Uncon", "mark uncontest"},
-    {"Tack", "tack"},
-    {"HBall", "HBall"},
-    {"Strength", "Strength"},
-    {"Speed", "Speed"},
-    {"Agility", "Agility"},
-    {"Health", "Health"},
-    {"HO", "ho"},
-    {"GAcc Grn", "goal acc grnd"},
-    {"GAcc Mrk", "goal acc mark"},
-    {"Free Tend", "freeKickTend"},
-    {"Disc", "discipline"},
-    {"Inj Tend", "Inj Tend"},
-    {"Rep Tend", "Rep Tend"},
-    {"Def Grnd", "Def Grnd"},
-    {"Def Air", "Def Air"},
-    {"Def One", "Def One"},
-    {"Leader", "leadership"},
-    {"SKick Per", "short kick per"},
-    {"LKick Per", "long kick per"},
-    {"HBall Per", "hball per"},
-    {"Run Per", "run per"},
+    {"Overall", &StoredRatings::overall},
+    {"Crumbs", &StoredRatings::crumbs},
+    {"L Kick", &StoredRatings::longKick},
+    {"S Kick", &StoredRatings::shortKick},
+    {"KickMax", &StoredRatings::kickMax},
+    {"Mrk_Con", &StoredRatings::markContest},
+    {"Mrk Uncon", &StoredRatings::markUncontest},
+    {"Tack", &StoredRatings::tack},
+    {"HBall", &StoredRatings::hBall},
+    {"Strength", &StoredRatings::strength},
+    {"Speed", &StoredRatings::speed},
+    {"Agility", &StoredRatings::agility},
+    {"Health", &StoredRatings::health},
+    {"HO", &StoredRatings::ho},
+    {"GAcc Grn", &StoredRatings::goalAccGrnd},
+    {"GAcc Mrk", &StoredRatings::goalAccMark},
+    {"Free Tend", &StoredRatings::freeKickTend},
+    {"Disc", &StoredRatings::discipline},
+    {"Inj Tend", &StoredRatings::injTend},
+    {"Rep Tend", &StoredRatings::repTend},
+    {"Def Grnd", &StoredRatings::defGrnd},
+    {"Def Air", &StoredRatings::defAir},
+    {"Def One", &StoredRatings::defOne},
+    {"Leader", &StoredRatings::leadership},
+    {"SKick Per", &StoredRatings::shortKickPer},
+    {"LKick Per", &StoredRatings::longKickPer},
+    {"HBall Per", &StoredRatings::hballPer},
+    {"Run Per", &StoredRatings::runPer},
 }};
 
 // Games, then kicks .. tack (the early statistics), then the six later ones.
@@ -77,10 +77,11 @@ const SqlValue& columnValue(const RecordSet& rs, std::string_view column) {
     return i < 0 ? null : rs.value(i);
 }
 
-std::string storedText(const RecordSet& rs, std::string_view column) { return cellOf(columnValue(rs, column)).text; }
+std::string storedText(const SqlValue& v) { return cellOf(v).text; }
 
-std::string wholeText(const RecordSet& rs, std::string_view column) {
-    const SqlValue& v = columnValue(rs, column);
+std::string storedText(const RecordSet& rs, std::string_view column) { return storedText(columnValue(rs, column)); }
+
+std::string wholeText(const SqlValue& v) {
     if (v.isNull()) return {};
     if (v.type() == SqlValue::Type::Text) return v.toText();
     return vbFormat(v.toDouble(), "###0");
@@ -194,31 +195,32 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
     }
     Database& db = data.database(file);
     if (!db.hasTable(ratings::kTable)) return false;
-    const RecordSet rs = statsratings::firstRowNamed(db, ratings::kTable, name);
-    if (rs.eof()) return false;
+    const std::optional<StoredRatings> row = statsratings::firstRowNamed(db, ratings::kTable, name);
+    if (!row) return false;
+    const StoredRatings& rs = *row;
 
-    info.height = storedText(rs, "height");
-    info.weight = storedText(rs, "weight");
-    info.lineup = storedText(rs, ratings::col::kLineupType);
-    info.contractYr = storedText(rs, "contract");
-    if (const SqlValue& salary = columnValue(rs, "Salary"); !salary.isNull() && salary.type() != SqlValue::Type::Text)
+    info.height = storedText(rs.height);
+    info.weight = storedText(rs.weight);
+    info.lineup = storedText(rs.lineupType);
+    info.contractYr = storedText(rs.contract);
+    if (const SqlValue& salary = rs.salary; !salary.isNull() && salary.type() != SqlValue::Type::Text)
         info.contractSum = moneyText(salary.toDouble());
     else
-        info.contractSum = storedText(rs, "Salary");
+        info.contractSum = storedText(rs.salary);
 
     double reference = oleFromYmd(season == kCurrentSeason ? data.effectiveYear() : season, 5, 5);
     if (season == kCurrentSeason && data.weekDate != 0) reference = data.weekDate;
-    const SqlValue& dobValue = columnValue(rs, "DOB");
+    const SqlValue& dobValue = rs.dob;
     const std::optional<double> dob = dobValue.isNull() ? std::nullopt : oleFromIso(dobValue.toText());
     info.age = dob ? focusAge(*dob, reference) : std::string(kNotAvailable);
 
     std::array<std::string*, 3> positions = {&info.pos1, &info.pos2, &info.pos3};
-    const std::array<const char*, 3> posColumns = {"preferred pos", "secondary pos", "third pos"};
+    const std::array<const SqlValue*, 3> posColumns = {&rs.preferredPos, &rs.secondaryPos, &rs.thirdPos};
     for (std::size_t p = 0; p < 3; ++p) {
-        const std::string code = focusPositionCode(storedText(rs, posColumns[p]));
+        const std::string code = focusPositionCode(storedText(*posColumns[p]));
         if (!code.empty()) *positions[p] = code;
     }
-    info.keyPos = wholeOf(columnValue(rs, "key pos")) != 0 ? "Yes" : "No";
+    info.keyPos = wholeOf(rs.keyPos) != 0 ? "Yes" : "No";
 
     // An archive's grid has no overall: its rows move up one, and the last
     // shows "N/A" rather than an earlier card's value.
@@ -232,7 +234,7 @@ bool readFocusInfo(const BrowserData& data, const std::string& name, int season,
         }
         info.ratingNames[r] = kRatingRows[src].caption;
         info.ratingValues[r] =
-            src == 0 ? storedText(rs, kRatingRows[src].column) : wholeText(rs, kRatingRows[src].column);
+            src == 0 ? storedText(rs.*kRatingRows[src].field) : wholeText(rs.*kRatingRows[src].field);
     }
     return true;
 }

@@ -23,68 +23,64 @@ int roundedOf(const SqlValue& v) {
 // The player's row of the table with his rank for every rating, all from
 // one statement: each rank counts the players strictly better.
 std::optional<RatingsColumn> columnOf(Database& db, std::string_view table, const std::string& player, int year,
-                                      std::optional<RecordSet>* rowOut = nullptr) {
+                                      std::optional<StoredRatings>* rowOut = nullptr) {
     if (!db.hasTable(table)) return std::nullopt;
-    RecordSet row = statsratings::firstRowNamed(db, table, player);
-    if (row.eof()) return std::nullopt;
+    std::optional<StoredRatings> row = statsratings::firstRowNamed(db, table, player);
+    if (!row) return std::nullopt;
     RatingsColumn col;
     col.year = year;
     std::vector<statsratings::RankedValue> ranked;
     for (std::size_t i = 0; i < scoutRatings().size(); ++i) {
         const ScoutRating& r = scoutRatings()[i];
-        const SqlValue& v = row.value(r.column);
+        const SqlValue& v = (*row).*r.field;
         col.values[i] = roundedOf(v);
         ranked.push_back({r.column, v.isNull() ? SqlValue(0) : v, r.lowIsBest});
     }
     const std::vector<std::int64_t> ranks = statsratings::rowsBetter(db, table, ranked);
     for (std::size_t i = 0; i < scoutRatings().size(); ++i) col.ranks[i] = static_cast<int>(ranks[i]);
-    if (rowOut) rowOut->emplace(std::move(row));
+    if (rowOut) *rowOut = std::move(row);
     return col;
 }
 
-double number(const RecordSet& rs, std::string_view column) {
-    const int i = rs.columnIndex(column);
-    if (i < 0 || rs.value(i).isNull() || rs.value(i).type() == SqlValue::Type::Text) return 0;
-    return rs.value(i).toDouble();
+double number(const SqlValue& v) {
+    if (v.isNull() || v.type() == SqlValue::Type::Text) return 0;
+    return v.toDouble();
 }
 
-std::string text(const RecordSet& rs, std::string_view column) {
-    const int i = rs.columnIndex(column);
-    if (i < 0 || rs.value(i).isNull()) return {};
-    return cellOf(rs.value(i)).text;
-}
+std::string text(const SqlValue& v) { return v.isNull() ? std::string() : cellOf(v).text; }
 
-PlayerDetails detailsOf(const RecordSet& rs, int year) {
+PlayerDetails detailsOf(const StoredRatings& rs, int year) {
     PlayerDetails d;
-    d.name = text(rs, "Name");
-    d.heightText = text(rs, "height") + " cm";
-    d.weightText = text(rs, "weight") + " kg";
-    if (const auto dob = oleFromIso(text(rs, "DOB"))) {
+    d.name = text(rs.name);
+    d.heightText = text(rs.height) + " cm";
+    d.weightText = text(rs.weight) + " kg";
+    if (const auto dob = oleFromIso(text(rs.dob))) {
         const CivilDate born = civilFromOle(*dob);
         // Months to 1 January of the following year, as whole months.
         const int months = (year + 1 - born.y) * 12 + (1 - born.m);
         d.ageText = vbFormat(months / 12.0, "###0") + " yr";
         d.dobText = shortDateText(*dob);
     }
-    d.positions = {text(rs, "preferred pos"), text(rs, "secondary pos"), text(rs, "third pos")};
-    d.keyPosText = number(rs, "key pos") != 0 ? "Key Position: Yes" : "Key Position: No";
+    d.positions = {text(rs.preferredPos), text(rs.secondaryPos), text(rs.thirdPos)};
+    d.keyPosText = number(rs.keyPos) != 0 ? "Key Position: Yes" : "Key Position: No";
     static const char* const types[] = {
         "Goal Sneak", "Defensive", "Full Forward", "Full Back", "Normal", "Runs Hard", "Doen't cover much ground"};
-    const int type = static_cast<int>(number(rs, "PlayerType"));
+    const int type = static_cast<int>(number(rs.playerType));
     if (type >= 1 && type <= 7) d.playerTypeText = std::string("Player Type: ") + types[type - 1];
-    d.contractText = "Contract Yrs: " + text(rs, "contract");
-    d.salaryText = "Contract Salary: " + moneyText(number(rs, "Salary"));
-    auto sum = [&](std::initializer_list<const char*> cols) {
+    d.contractText = "Contract Yrs: " + text(rs.contract);
+    d.salaryText = "Contract Salary: " + moneyText(number(rs.salary));
+    auto sum = [&](std::initializer_list<SqlValue StoredRatings::*> fields) {
         double s = 0;
-        for (const char* c : cols) s += number(rs, c);
+        for (const auto field : fields) s += number(rs.*field);
         return cint(s);
     };
-    d.blocks = {blocksFor(0, sum({"overall"})),
-                blocksFor(1, sum({"crumbs", "clearance", "goalSense", "HBall", "tack", "ho"})),
-                blocksFor(2, sum({"Strength", "Speed", "Agility", "Health"})),
-                blocksFor(3, sum({"Long Kick", "Short Kick", "goal acc mark", "goal acc grnd"})),
-                blocksFor(4, sum({"mark contest", "mark uncontest"})),
-                blocksFor(5, sum({"Def Grnd", "Def Air", "Def One"}))};
+    using R = StoredRatings;
+    d.blocks = {blocksFor(0, sum({&R::overall})),
+                blocksFor(1, sum({&R::crumbs, &R::clearance, &R::goalSense, &R::hBall, &R::tack, &R::ho})),
+                blocksFor(2, sum({&R::strength, &R::speed, &R::agility, &R::health})),
+                blocksFor(3, sum({&R::longKick, &R::shortKick, &R::goalAccMark, &R::goalAccGrnd})),
+                blocksFor(4, sum({&R::markContest, &R::markUncontest})),
+                blocksFor(5, sum({&R::defGrnd, &R::defAir, &R::defOne}))};
     return d;
 }
 
@@ -95,16 +91,34 @@ std::optional<RatingsColumn> ratingsColumnOf(Database& db, std::string_view tabl
 }
 
 const std::array<ScoutRating, kScoutRatings>& scoutRatings() {
+    using R = StoredRatings;
     static const std::array<ScoutRating, kScoutRatings> r = {{
-        {"Ov", "overall", false},          {"Crumb", "crumbs", false},         {"Clear", "clearance", false},
-        {"LKick", "Long Kick", false},     {"SKick", "Short Kick", false},     {"KMax", "kickMax", false},
-        {"MarkC", "mark contest", false},  {"MarkU", "mark uncontest", false}, {"HBall", "HBall", false},
-        {"Tack", "tack", false},           {"Strgth", "Strength", false},      {"Speed", "Speed", false},
-        {"Ag", "Agility", false},          {"Hlth", "Health", false},          {"HO", "ho", false},
-        {"GGrnd", "goal acc grnd", false}, {"GMrk", "goal acc mark", false},   {"GSens", "goalSense", false},
-        {"FKTnd", "freeKickTend", false},  {"Disc", "discipline", true},       {"InjTnd", "Inj Tend", true},
-        {"RepTn", "Rep Tend", true},       {"LShip", "leadership", false},     {"DefG", "Def Grnd", false},
-        {"DefA", "Def Air", false},        {"Def1/1", "Def One", false},
+        {"Ov", "overall", false, &R::overall},
+        {"Crumb", "crumbs", false, &R::crumbs},
+        {"Clear", "clearance", false, &R::clearance},
+        {"LKick", "Long Kick", false, &R::longKick},
+        {"SKick", "Short Kick", false, &R::shortKick},
+        {"KMax", "kickMax", false, &R::kickMax},
+        {"MarkC", "mark contest", false, &R::markContest},
+        {"MarkU", "mark uncontest", false, &R::markUncontest},
+        {"HBall", "HBall", false, &R::hBall},
+        {"Tack", "tack", false, &R::tack},
+        {"Strgth", "Strength", false, &R::strength},
+        {"Speed", "Speed", false, &R::speed},
+        {"Ag", "Agility", false, &R::agility},
+        {"Hlth", "Health", false, &R::health},
+        {"HO", "ho", false, &R::ho},
+        {"GGrnd", "goal acc grnd", false, &R::goalAccGrnd},
+        {"GMrk", "goal acc mark", false, &R::goalAccMark},
+        {"GSens", "goalSense", false, &R::goalSense},
+        {"FKTnd", "freeKickTend", false, &R::freeKickTend},
+        {"Disc", "discipline", true, &R::discipline},
+        {"InjTnd", "Inj Tend", true, &R::injTend},
+        {"RepTn", "Rep Tend", true, &R::repTend},
+        {"LShip", "leadership", false, &R::leadership},
+        {"DefG", "Def Grnd", false, &R::defGrnd},
+        {"DefA", "Def Air", false, &R::defAir},
+        {"Def1/1", "Def One", false, &R::defOne},
     }};
     return r;
 }
@@ -138,7 +152,7 @@ RatingsHistory loadRatingsHistory(const BrowserData& data, const BrowserOptions&
     if (current) {
         if (auto col = columnOf(db, ratings::kStartTable, player, year)) h.columns.push_back(*col);
     }
-    std::optional<RecordSet> row;
+    std::optional<StoredRatings> row;
     if (auto col = columnOf(db, ratings::kTable, player, year, &row)) {
         h.columns.push_back(*col);
         h.details = detailsOf(*row, year);

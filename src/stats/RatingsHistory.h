@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/StoredRatings.h"
 #include "stats/BrowserData.h"
 #include "stats/BrowserOptions.h"
 
@@ -20,6 +21,7 @@ struct ScoutRating {
     const char* caption;  // row caption: "Ov", "Crumb", ...
     const char* column;   // column of Ratings / Ratings_Start
     bool lowIsBest;       // discipline and the two tendencies rank the lowest first
+    SqlValue StoredRatings::*field;  // the same column in a row read
 };
 const std::array<ScoutRating, kScoutRatings>& scoutRatings();
 

@@ -26,8 +26,11 @@ std::vector<ClubSums> clubSumsOfEveryRow(Database& db, const std::vector<std::ve
     return out;
 }
 
-RecordSet firstRowNamed(Database& db, std::string_view table, const std::string& name) {
-    return db.query("SELECT * FROM " + quoteIdentifier(table) + " WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+std::optional<StoredRatings> firstRowNamed(Database& db, std::string_view table, const std::string& name) {
+    const RecordSet rs =
+        db.query("SELECT * FROM " + quoteIdentifier(table) + " WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+    if (rs.eof()) return std::nullopt;
+    return readStoredRatings(rs);
 }
 
 std::vector<std::int64_t> rowsBetter(Database& db, std::string_view table, const std::vector<RankedValue>& values) {

@@ -3,15 +3,14 @@
 // The statistics browser's reads of the roster table.
 // Each function takes the database it works on.
 
-#include <string>
-#include <string_view>
-
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/db/Database.h"
+#include "data/records/StoredRatings.h"
 
 namespace quendara::statsratings {
 
@@ -28,8 +27,9 @@ struct ClubSums {
 // Every row's club and sums of each group of `Ratings` columns.
 std::vector<ClubSums> clubSumsOfEveryRow(Database& db, const std::vector<std::vector<std::string>>& groups);
 
-// The first row of this name in `table` (`kTable` or `kStartTable`), every column.
-RecordSet firstRowNamed(Database& db, std::string_view table, const std::string& name);
+// The first row of this name in `table` (`kTable` or `kStartTable`), each
+// value as stored (an old archive's table may lack columns: they read null).
+std::optional<StoredRatings> firstRowNamed(Database& db, std::string_view table, const std::string& name);
 
 // A rating and the value to rank: rows better than it hold a higher value,
 // or a lower one when low is best.

@@ -3,20 +3,28 @@
 // The player factory's and the script generator's reads of the roster table.
 // Each function takes the database it works on.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/db/Database.h"
+#include "data/records/StoredRatings.h"
 
 namespace quendara::factoryratings {
 
-// The rows of `table` with this name, in table order, open for change.
-RecordSet openRowsNamed(Database& db, std::string_view table, const std::string& name);
+// The first `Ratings` row with this name, each value as stored; none when
+// he has no row.
+std::optional<StoredRatings> firstRatingsNamed(Database& db, const std::string& name);
 
-// Every column of a club's rows without a crumbs rating, by name.
-RecordSet unratedRowsOfClub(Database& db, const std::string& club);
+// The rowid of the first `Plim` row with this name; none when he has none.
+std::optional<std::int64_t> firstPlimRowidNamed(Database& db, const std::string& name);
 
-// Every column of the rows that have a club, club by club, by name.
-RecordSet rowsOfNamedClubs(Database& db);
+// A club's rows without a crumbs rating, by name, each value as stored.
+std::vector<StoredRatings> unratedRowsOfClub(Database& db, const std::string& club);
+
+// The rows that have a club, club by club, by name, each value as stored.
+std::vector<StoredRatings> rowsOfNamedClubs(Database& db);
 
 }  // namespace quendara::factoryratings

@@ -20,6 +20,7 @@
 #include "editors/factory/FactoryRatings.h"
 #include "editors/players/PlayerRatings.h"
 #include "editors/players/TemplateLibrary.h"
+#include "editors/roster/RosterRatings.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/roster/RosterTables.h"
 #include "stats/StatsRatings.h"
@@ -55,52 +56,120 @@ bool isPositionName(std::string_view p) { return zoneOfPosition(p) >= 0; }
 struct GuardedRating {
     std::string_view column;
     RatingBox box;
+    SqlValue StoredRatings::*field;  // the same column of a stored row
 };
 constexpr std::array<GuardedRating, 26> kGuardedRatings = {{
-    {"freeKickTend", RatingBox::FreeKickTend},
-    {"discipline", RatingBox::Discipline},
-    {"leadership", RatingBox::Leadership},
-    {"Def Grnd", RatingBox::DefGrnd},
-    {"Def Air", RatingBox::DefAir},
-    {"Def One", RatingBox::DefOne},
-    {"short kick per", RatingBox::ShortKickPer},
-    {"long kick per", RatingBox::LongKickPer},
-    {"hball per", RatingBox::HBallPer},
-    {"run per", RatingBox::RunPer},
-    {"crumbs", RatingBox::Crumbs},
-    {"Long Kick", RatingBox::LongKick},
-    {"Short Kick", RatingBox::ShortKick},
-    {"HBall", RatingBox::HBall},
-    {"mark contest", RatingBox::MarkContest},
-    {"mark uncontest", RatingBox::MarkUncontest},
-    {"tack", RatingBox::Tack},
-    {"Strength", RatingBox::Strength},
-    {"Speed", RatingBox::Speed},
-    {"kickMax", RatingBox::KickMax},
-    {"Agility", RatingBox::Agility},
-    {"Health", RatingBox::Health},
-    {"ho", RatingBox::Ho},
-    {"goal acc grnd", RatingBox::GoalAccGrnd},
-    {"goal acc mark", RatingBox::GoalAccMark},
-    {"clearance", RatingBox::Clearance},
+    {"freeKickTend", RatingBox::FreeKickTend, &StoredRatings::freeKickTend},
+    {"discipline", RatingBox::Discipline, &StoredRatings::discipline},
+    {"leadership", RatingBox::Leadership, &StoredRatings::leadership},
+    {"Def Grnd", RatingBox::DefGrnd, &StoredRatings::defGrnd},
+    {"Def Air", RatingBox::DefAir, &StoredRatings::defAir},
+    {"Def One", RatingBox::DefOne, &StoredRatings::defOne},
+    {"short kick per", RatingBox::ShortKickPer, &StoredRatings::shortKickPer},
+    {"long kick per", RatingBox::LongKickPer, &StoredRatings::longKickPer},
+    {"hball per", RatingBox::HBallPer, &StoredRatings::hballPer},
+    {"run per", RatingBox::RunPer, &StoredRatings::runPer},
+    {"crumbs", RatingBox::Crumbs, &StoredRatings::crumbs},
+    {"Long Kick", RatingBox::LongKick, &StoredRatings::longKick},
+    {"Short Kick", RatingBox::ShortKick, &StoredRatings::shortKick},
+    {"HBall", RatingBox::HBall, &StoredRatings::hBall},
+    {"mark contest", RatingBox::MarkContest, &StoredRatings::markContest},
+    {"mark uncontest", RatingBox::MarkUncontest, &StoredRatings::markUncontest},
+    {"tack", RatingBox::Tack, &StoredRatings::tack},
+    {"Strength", RatingBox::Strength, &StoredRatings::strength},
+    {"Speed", RatingBox::Speed, &StoredRatings::speed},
+    {"kickMax", RatingBox::KickMax, &StoredRatings::kickMax},
+    {"Agility", RatingBox::Agility, &StoredRatings::agility},
+    {"Health", RatingBox::Health, &StoredRatings::health},
+    {"ho", RatingBox::Ho, &StoredRatings::ho},
+    {"goal acc grnd", RatingBox::GoalAccGrnd, &StoredRatings::goalAccGrnd},
+    {"goal acc mark", RatingBox::GoalAccMark, &StoredRatings::goalAccMark},
+    {"clearance", RatingBox::Clearance, &StoredRatings::clearance},
 }};
 // Stored as well, under the same rule: the factory draws and shuffles them,
 // and a new player should not lose them.
 constexpr std::array<GuardedRating, 3> kGuardedExtra = {{
-    {"goalSense", RatingBox::GoalSense},
-    {"Inj Tend", RatingBox::InjTend},
-    {"Rep Tend", RatingBox::RepTend},
+    {"goalSense", RatingBox::GoalSense, &StoredRatings::goalSense},
+    {"Inj Tend", RatingBox::InjTend, &StoredRatings::injTend},
+    {"Rep Tend", RatingBox::RepTend, &StoredRatings::repTend},
 }};
 
 constexpr std::array<std::string_view, 8> kImprColumns = {"impr_r", "impr_bf", "impr_b",  "impr_c",
                                                           "impr_f", "impr_ff", "impr_nk", "impr_k"};
+// The same columns of a stored row.
+constexpr std::array<SqlValue StoredRatings::*, 8> kImprFields = {
+    &StoredRatings::imprR, &StoredRatings::imprBF, &StoredRatings::imprB,  &StoredRatings::imprC,
+    &StoredRatings::imprF, &StoredRatings::imprFF, &StoredRatings::imprNK, &StoredRatings::imprK};
 
 // The 21 ratings and leadership that make the stored overall.
-constexpr std::array<std::string_view, 22> kOverallColumns = {
-    "crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
-    "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
-    "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest", "mark uncontest",
-    "Def Grnd",  "Def Air",       "Def One",    "leadership"};
+using R = StoredRatings;
+constexpr std::array<std::pair<std::string_view, SqlValue R::*>, 22> kOverallColumns = {
+    {{"crumbs", &R::crumbs},
+     {"clearance", &R::clearance},
+     {"HBall", &R::hBall},
+     {"tack", &R::tack},
+     {"ho", &R::ho},
+     {"Strength", &R::strength},
+     {"Speed", &R::speed},
+     {"Agility", &R::agility},
+     {"Health", &R::health},
+     {"Long Kick", &R::longKick},
+     {"Short Kick", &R::shortKick},
+     {"goal acc grnd", &R::goalAccGrnd},
+     {"goalSense", &R::goalSense},
+     {"goal acc mark", &R::goalAccMark},
+     {"discipline", &R::discipline},
+     {"freeKickTend", &R::freeKickTend},
+     {"mark contest", &R::markContest},
+     {"mark uncontest", &R::markUncontest},
+     {"Def Grnd", &R::defGrnd},
+     {"Def Air", &R::defAir},
+     {"Def One", &R::defOne},
+     {"leadership", &R::leadership}}};
+
+// A stored number: null reads 0; anything else that is no number is a
+// damaged row, named.
+double storedNumber(const SqlValue& v, const std::string& player, std::string_view column) {
+    if (v.isNull()) return 0;
+    if (v.type() != SqlValue::Type::Integer && v.type() != SqlValue::Type::Real) {
+        throw DatabaseError({}, "Ratings row \"" + player + "\", column \"" + std::string(column) + "\": not a number");
+    }
+    return v.toDouble();
+}
+
+// The columns a save sets, in order; a column set twice keeps its last value.
+class RowChanges {
+public:
+    void set(std::string_view column, SqlValue value) {
+        for (auto& [c, v] : values_) {
+            if (SqlValue(c).matches(SqlValue(column))) {
+                v = std::move(value);
+                return;
+            }
+        }
+        values_.emplace_back(std::string(column), std::move(value));
+    }
+    const ratings::ColumnValues& values() const { return values_; }
+
+private:
+    ratings::ColumnValues values_;
+};
+
+// Adds the row, or sets the columns of the row at `rowid`.
+void writeRow(Database& db, std::string_view table, std::optional<std::int64_t> rowid,
+              const ratings::ColumnValues& values) {
+    if (rowid) {
+        rosterratings::updateRowAt(db, table, *rowid, values);
+        return;
+    }
+    std::vector<std::string> columns;
+    SqlParams params;
+    for (const auto& [column, value] : values) {
+        columns.push_back(column);
+        params.push_back(value);
+    }
+    playerratings::insertRow(db, table, columns, params);
+}
 
 int currentYear() { return civilFromOle(todayOle()).y; }
 
@@ -317,8 +386,8 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         own.emplace(dbFile, OpenMode::Existing);
     }
     Database& db = own ? *own : *batchDb_;
-    RecordSet found = factoryratings::openRowsNamed(db, ratings::kTable, typedName);
-    const bool isNew = found.eof();
+    const std::optional<StoredRatings> found = factoryratings::firstRatingsNamed(db, typedName);
+    const bool isNew = !found;
     if (!isNew && !automatic && confirmReplace && !confirmReplace()) {
         return SaveOutcome::Cancelled;
     }
@@ -335,14 +404,15 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     const std::string name = isTemplate ? form.templateName : toStored(form.name);
 
     Transaction t = db.transaction();
-    RecordSet& rs = found;
-    if (isNew) {
-        rs.addNew();
-    } else {
-        rs.edit();
-    }
-    auto guarded = [&](std::string_view column) {
-        return isNew || form.overrideValues || ratingsNumber(rs, column) <= 0;
+    // The row as the save leaves it, for the overall: what is set over what was stored.
+    StoredRatings next = found.value_or(StoredRatings{});
+    RowChanges rs;
+    auto guarded = [&](std::string_view column, SqlValue StoredRatings::*field) {
+        return isNew || form.overrideValues || storedNumber((*found).*field, typedName, column) <= 0;
+    };
+    auto setRating = [&](std::string_view column, SqlValue StoredRatings::*field, SqlValue value) {
+        next.*field = value;
+        rs.set(column, std::move(value));
     };
     rs.set(ratings::col::kName, name);
     rs.set(ratings::col::kTeam, toStored(form.saveClub()));
@@ -355,24 +425,24 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     rs.set(ratings::col::kSecondaryPos, toStored(form.secondary));
     rs.set(ratings::col::kThirdPos, toStored(form.third));
     rs.set(ratings::col::kKeyPos, form.key == true ? -1 : 0);
-    if (guarded(ratings::col::kPotential)) {
+    if (guarded(ratings::col::kPotential, &StoredRatings::potential)) {
         rs.set(ratings::col::kPotential, toStored(form.potential));
     }
     for (const GuardedRating& g : kGuardedRatings) {
-        if (guarded(g.column)) {
-            rs.set(g.column, form.rating(g.box));
+        if (guarded(g.column, g.field)) {
+            setRating(g.column, g.field, form.rating(g.box));
         }
     }
     for (const GuardedRating& g : kGuardedExtra) {
-        if (guarded(g.column)) {
-            rs.set(g.column, form.rating(g.box));
+        if (guarded(g.column, g.field)) {
+            setRating(g.column, g.field, form.rating(g.box));
         }
     }
-    if (guarded("healthLimit")) {
+    if (guarded("healthLimit", &StoredRatings::healthLimit)) {
         rs.set("healthLimit", 0);
     }
     const int typeCode = autofill::playerTypeCode(toStored(form.playerType));
-    if (typeCode > 0 && guarded("PlayerType")) {
+    if (typeCode > 0 && guarded("PlayerType", &StoredRatings::playerType)) {
         rs.set("PlayerType", typeCode);
     }
     rs.set(ratings::col::kDebut, toStored(form.debut));
@@ -380,37 +450,33 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
     rs.set("Town", toStored(form.town));
     rs.set(ratings::col::kPno, toStored(form.number));
     for (std::size_t i = 0; i < 6; ++i) {
-        if (guarded(kImprColumns[i])) {
+        if (guarded(kImprColumns[i], kImprFields[i])) {
             rs.set(kImprColumns[i], convertImprOut(form.impr.field[i]));
         }
     }
-    if (guarded("impr_nk")) {
+    if (guarded("impr_nk", &StoredRatings::imprNK)) {
         rs.set("impr_nk", convertImprOut(form.impr.nk));
     }
-    if (guarded("impr_k")) {
+    if (guarded("impr_k", &StoredRatings::imprK)) {
         rs.set("impr_k", convertImprOut(form.impr.k));
     }
     double sum = 0;
-    for (std::string_view column : kOverallColumns) {
-        sum += ratingsNumber(rs, column);
+    for (const auto& [column, field] : kOverallColumns) {
+        sum += storedNumber(next.*field, typedName, column);
     }
     rs.set(ratings::col::kOverall, getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
-    rs.update();
+    writeRow(db, ratings::kTable, found ? std::optional<std::int64_t>(found->rowid) : std::nullopt, rs.values());
 
-    RecordSet p = factoryratings::openRowsNamed(db, ratings::kPlimTable, name);
-    if (p.eof()) {
-        p.addNew();
-        p.set(ratings::col::kName, name);
-    } else {
-        p.edit();
-    }
+    const std::optional<std::int64_t> plimRow = factoryratings::firstPlimRowidNamed(db, name);
+    RowChanges p;
+    if (!plimRow) p.set(ratings::col::kName, name);
     static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
     for (std::size_t i = 0; i < 6; ++i) {
         p.set(kZones[i], toStored(form.plim.field[i]));
     }
     p.set("k", toStored(form.plim.k));
     p.set("nk", toStored(form.plim.nk));
-    p.update();
+    writeRow(db, ratings::kPlimTable, plimRow, p.values());
     t.commit();
     return SaveOutcome::Saved;
 }

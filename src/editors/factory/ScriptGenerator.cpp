@@ -55,44 +55,42 @@ std::string scriptName(const std::string& slot, const std::string& club, int par
 
 std::vector<ScriptRow> unratedRows(Database& db, const std::string& club) {
     std::vector<ScriptRow> rows;
-    RecordSet rs = factoryratings::unratedRowsOfClub(db, club);
-    for (; !rs.eof(); rs.moveNext()) {
-        // Columns a list lacks (Games) read as not set.
-        const RowValues row(rs);
+    // Columns a list lacks (Games) read as not set.
+    for (const StoredRatings& row : factoryratings::unratedRowsOfClub(db, club)) {
         ScriptRow r;
-        const std::string name = textOr(row.value(ratings::col::kName), kUnset);
+        const std::string name = textOr(row.name, kUnset);
         r.sourceSlot = std::string(kTemplateSource);
         r.templateFlag = -1;
         r.sourceTeam = std::string(kGenericTemplate);
         r.variation = 5;
         r.newName = name;
-        r.newTeam = textOr(row.value(ratings::col::kTeam), kUnset);
-        r.lineupType = textOr(row.value(ratings::col::kLineupType), kUnset);
-        r.guernsey = numberOr(row.value(ratings::col::kPno), 0, name, "pno");
-        const SqlValue& dob = row.value(ratings::col::kDob);
+        r.newTeam = textOr(row.team, kUnset);
+        r.lineupType = textOr(row.lineupType, kUnset);
+        r.guernsey = numberOr(row.pno, 0, name, "pno");
+        const SqlValue& dob = row.dob;
         if (!dob.isNull() && !dob.toText().empty()) {
             const auto ole = oleFromIso(dob.toText());
             if (!ole) throw FactoryError("Player \"" + name + "\": DOB \"" + dob.toText() + "\" is not a date.");
             r.dob = *ole;
         }
-        r.height = numberOr(row.value("height"), -1, name, "height");
-        r.weight = numberOr(row.value("weight"), -1, name, "weight");
-        r.state = textOr(row.value("State"), kUnset);
-        r.town = textOr(row.value("Town"), kUnset);
-        r.debutYear = numberOr(row.value(ratings::col::kDebut), -1, name, "Debut");
-        r.games = numberOr(row.value("Games"), -1, name, "Games");
+        r.height = numberOr(row.height, -1, name, "height");
+        r.weight = numberOr(row.weight, -1, name, "weight");
+        r.state = textOr(row.state, kUnset);
+        r.town = textOr(row.town, kUnset);
+        r.debutYear = numberOr(row.debut, -1, name, "Debut");
+        r.games = numberOr(row.games, -1, name, "Games");
         r.sectionSliders.fill(50);
         r.potential = -1;
         // Every player needs a preferred position: without one the script
         // would ask the factory for a player of no position.
-        const SqlValue& preferred = row.value(ratings::col::kPreferredPos);
+        const SqlValue& preferred = row.preferredPos;
         if (preferred.isNull() || preferred.toText().find_first_not_of(' ') == std::string::npos) {
             throw FactoryError("Player \"" + name + "\" of " + r.newTeam + " has no preferred position.");
         }
         r.preferredPos = posCode(preferred);
-        r.secondaryPos = posCode(row.value(ratings::col::kSecondaryPos));
-        r.thirdPos = posCode(row.value(ratings::col::kThirdPos));
-        const SqlValue& key = row.value(ratings::col::kKeyPos);
+        r.secondaryPos = posCode(row.secondaryPos);
+        r.thirdPos = posCode(row.thirdPos);
+        const SqlValue& key = row.keyPos;
         r.keyPos = !key.isNull() && key.toDouble() != 0 ? -1 : 0;
         rows.push_back(std::move(r));
     }
@@ -260,9 +258,8 @@ ScriptJobReport updateScriptDetails(const fs::path& scriptsFolder, const fs::pat
     std::map<std::string, std::pair<fs::path, Script>> scripts;
     std::set<std::string> changed;
     Database db(listDb, OpenMode::ReadOnly);
-    for (RecordSet rs = factoryratings::rowsOfNamedClubs(db); !rs.eof(); rs.moveNext()) {
-        const RowValues row(rs);
-        const std::string club = row.value(ratings::col::kTeam).toText();
+    for (const StoredRatings& row : factoryratings::rowsOfNamedClubs(db)) {
+        const std::string club = row.team.toText();
         const std::string file = olderScriptName("default2007", club);
         auto it = scripts.find(file);
         if (it == scripts.end()) {
@@ -275,17 +272,17 @@ ScriptJobReport updateScriptDetails(const fs::path& scriptsFolder, const fs::pat
             it = scripts.emplace(file, std::pair{*found, readScript(*found)}).first;
         }
         if (it->second.first.empty()) continue;
-        const std::string name = textOr(row.value(ratings::col::kName), "");
+        const std::string name = textOr(row.name, "");
         const auto at = rowOf(it->second.second, name);
         if (!at) continue;
         ScriptRow& r = it->second.second[*at];
-        r.debutYear = numberOr(row.value(ratings::col::kDebut), -1, name, "Debut");
-        r.games = numberOr(row.value("Games"), -1, name, "Games");
-        r.height = numberOr(row.value("height"), -1, name, "height");
-        r.weight = numberOr(row.value("weight"), -1, name, "weight");
-        r.town = textOr(row.value("Town"), kUnset);
-        r.state = textOr(row.value("State"), kUnset);
-        r.lineupType = textOr(row.value(ratings::col::kLineupType), kUnset);
+        r.debutYear = numberOr(row.debut, -1, name, "Debut");
+        r.games = numberOr(row.games, -1, name, "Games");
+        r.height = numberOr(row.height, -1, name, "height");
+        r.weight = numberOr(row.weight, -1, name, "weight");
+        r.town = textOr(row.town, kUnset);
+        r.state = textOr(row.state, kUnset);
+        r.lineupType = textOr(row.lineupType, kUnset);
         r.newTeam = club;
         changed.insert(file);
         ++report.rows;

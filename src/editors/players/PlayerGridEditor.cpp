@@ -55,16 +55,26 @@ bool isShareColumn(const std::string& column) {
     return false;
 }
 
+// A column of the table as a field of a stored row; none for a column the
+// core does not list.
+std::optional<SqlValue StoredRatings::*> storedField(std::string_view column) {
+    for (const StoredColumn& c : storedColumns()) {
+        if (same(c.name, column)) return c.field;
+    }
+    return std::nullopt;
+}
+
 // The editor's share rule on the row as the edits would leave it, named by
 // the grid's columns; a row whose shares are left alone is not judged.
 void checkShares(Database& db, std::int64_t rowid, const std::vector<std::pair<std::string, SqlValue>>& edits) {
     if (std::none_of(edits.begin(), edits.end(), [](const auto& e) { return isShareColumn(e.first); })) return;
-    RecordSet rs = playerratings::rowAt(db, ratings::kTable, rowid);
-    if (rs.eof()) return;
+    const std::optional<StoredRatings> row = playerratings::ratingsAt(db, rowid);
+    if (!row) return;
     std::array<ShareValue, 4> shares;
     for (std::size_t i = 0; i < kShareFields.size(); ++i) {
         const std::string_view column = findBox(kShareFields[i])->column;
-        SqlValue v = rs.value(column);
+        const auto field = storedField(column);
+        SqlValue v = field ? (*row).**field : SqlValue();
         for (const auto& [edited, value] : edits) {
             if (same(edited, column)) v = value;
         }
@@ -110,22 +120,10 @@ std::vector<std::string> PlayerGridEditor::clubs() const {
 
 GridRows PlayerGridEditor::load(GridTable table, const std::string& club, bool byName) const {
     Database db(db_, OpenMode::ReadOnly);
-    // The rowid comes first; the grid shows the columns after it.
-    RecordSet rs = table == GridTable::Ratings ? playerratings::clubRowsWithRowid(db, club, byName)
-                                               : playerratings::clubPlimRowsWithRowid(db, club);
-    GridRows out;
-    for (int c = 1; c < rs.columnCount(); ++c) {
-        out.columns.push_back(rs.columnName(c));
-    }
-    for (; !rs.eof(); rs.moveNext()) {
-        out.rowids.push_back(rs.value(0).toInt64());
-        std::vector<SqlValue> row;
-        for (int c = 1; c < rs.columnCount(); ++c) {
-            row.push_back(rs.value(c));
-        }
-        out.rows.push_back(std::move(row));
-    }
-    return out;
+    // The grid shows the table's own columns, whatever they are.
+    playerratings::TableRows rows =
+        table == GridTable::Ratings ? playerratings::clubRows(db, club, byName) : playerratings::clubPlimRows(db, club);
+    return {std::move(rows.columns), std::move(rows.rowids), std::move(rows.rows)};
 }
 
 std::vector<SqlValue> PlayerGridEditor::commitRow(GridTable table, std::int64_t rowid,
@@ -145,26 +143,22 @@ std::vector<SqlValue> PlayerGridEditor::commitRow(GridTable table, std::int64_t 
     Transaction t = db.transaction();
     for (const auto& [column, value] : values) {
         if (same(column, ratings::col::kName)) {
-            RecordSet old = playerratings::rowAt(db, tableName(table), rowid);
-            if (old.eof() || old.isNull(ratings::col::kName)) {
+            const std::optional<std::string> old = playerratings::nameAt(db, tableName(table), rowid);
+            if (!old) {
                 throw RosterEditError("The row edited is no longer in the list.");
             }
             // The player's other row follows, as in the name editor.
-            renamePlayerRows(db, old.getText(ratings::col::kName), value.toText());
+            renamePlayerRows(db, *old, value.toText());
             continue;
         }
         rosterratings::updateRowAt(db, tableName(table), rowid, {{column, value}});
     }
-    RecordSet rs = playerratings::rowAt(db, tableName(table), rowid);
-    if (rs.eof()) {
+    std::optional<std::vector<SqlValue>> stored = playerratings::rowValuesAt(db, tableName(table), rowid);
+    if (!stored) {
         throw RosterEditError("The row edited is no longer in the list.");
     }
-    std::vector<SqlValue> stored;
-    for (int c = 0; c < rs.columnCount(); ++c) {
-        stored.push_back(rs.value(c));
-    }
     t.commit();
-    return stored;
+    return std::move(*stored);
 }
 
 }  // namespace quendara

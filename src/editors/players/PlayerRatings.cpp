@@ -28,27 +28,61 @@ bool hasPlimRow(Database& db, const std::string& name) {
     return !db.scalar("SELECT 1 FROM Plim WHERE Name = ?", {name}).isNull();
 }
 
-RecordSet columnsWithRowid(Database& db, const std::vector<std::string>& columns) {
-    std::string select = "rowid AS " + std::string(kRowid);
-    for (const std::string& c : columns) select += ", " + quoteIdentifier(c);
-    return db.query("SELECT " + select + " FROM Ratings ORDER BY rowid");
-}
+namespace {
 
-RecordSet rowAt(Database& db, std::string_view table, std::int64_t rowid) {
+RecordSet rowSet(Database& db, std::string_view table, std::int64_t rowid) {
     return db.query("SELECT * FROM " + quoteIdentifier(table) + " WHERE rowid = ?", {rowid});
 }
 
-RecordSet clubRowsWithRowid(Database& db, const std::string& club, bool byName) {
-    return db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings WHERE team = ?" +
-                        (byName ? " ORDER BY Name, rowid" : " ORDER BY rowid"),
-                    {club});
+// The rowid comes first; the columns after it are the table's.
+TableRows tableRows(RecordSet rs) {
+    TableRows out;
+    for (int c = 1; c < rs.columnCount(); ++c) out.columns.push_back(rs.columnName(c));
+    for (; !rs.eof(); rs.moveNext()) {
+        out.rowids.push_back(rs.value(0).toInt64());
+        std::vector<SqlValue> row;
+        for (int c = 1; c < rs.columnCount(); ++c) row.push_back(rs.value(c));
+        out.rows.push_back(std::move(row));
+    }
+    return out;
 }
 
-RecordSet clubPlimRowsWithRowid(Database& db, const std::string& club) {
-    return db.query("SELECT Plim.rowid AS " + std::string(kRowid) +
-                        ", Plim.* FROM Plim, Ratings "
-                        "WHERE Plim.Name = Ratings.Name AND Ratings.team = ? ORDER BY Ratings.Name, Plim.rowid",
-                    {club});
+}  // namespace
+
+std::optional<StoredRatings> ratingsAt(Database& db, std::int64_t rowid) {
+    const RecordSet rs = rowSet(db, kTable, rowid);
+    if (rs.eof()) return std::nullopt;
+    StoredRatings row = readStoredRatings(rs);
+    row.rowid = rowid;
+    return row;
+}
+
+std::optional<std::string> nameAt(Database& db, std::string_view table, std::int64_t rowid) {
+    const SqlValue name = db.scalar(
+        "SELECT " + quoteIdentifier(col::kName) + " FROM " + quoteIdentifier(table) + " WHERE rowid = ?", {rowid});
+    if (name.isNull()) return std::nullopt;
+    return name.toText();
+}
+
+TableRows clubRows(Database& db, const std::string& club, bool byName) {
+    return tableRows(db.query("SELECT rowid, * FROM Ratings WHERE team = ?" +
+                                  std::string(byName ? " ORDER BY Name, rowid" : " ORDER BY rowid"),
+                              {club}));
+}
+
+TableRows clubPlimRows(Database& db, const std::string& club) {
+    return tableRows(
+        db.query("SELECT Plim.rowid, Plim.* FROM Plim, Ratings "
+                 "WHERE Plim.Name = Ratings.Name AND Ratings.team = ? ORDER BY Ratings.Name, Plim.rowid",
+                 {club}));
+}
+
+std::optional<std::vector<SqlValue>> rowValuesAt(Database& db, std::string_view table, std::int64_t rowid) {
+    const RecordSet rs = rowSet(db, table, rowid);
+    if (rs.eof()) return std::nullopt;
+    std::vector<SqlValue> values;
+    for (int c = 0; c < rs.columnCount(); ++c) values.push_back(rs.value(c));
+    return values;
 }
 
 void insertRow(Database& db, std::string_view table, const std::vector<std::string>& columns, const SqlParams& values) {

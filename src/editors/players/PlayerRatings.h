@@ -4,12 +4,14 @@
 // Each function takes the database it works on.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "data/records/StoredRatings.h"
 
 namespace quendara::playerratings {
 
@@ -28,17 +30,29 @@ bool nameTaken(Database& db, const std::string& name);
 // Whether a `Plim` row has this name.
 bool hasPlimRow(Database& db, const std::string& name);
 
-// These columns of every `Ratings` row with its rowid, in table order.
-RecordSet columnsWithRowid(Database& db, const std::vector<std::string>& columns);
+// The `Ratings` row at `rowid`, each value as stored (none when it is gone).
+std::optional<StoredRatings> ratingsAt(Database& db, std::int64_t rowid);
 
-// Every column of the row of `table` at `rowid` (none when it is gone).
-RecordSet rowAt(Database& db, std::string_view table, std::int64_t rowid);
+// The name of the row of `table` at `rowid`: none when the row is gone or
+// its name is null.
+std::optional<std::string> nameAt(Database& db, std::string_view table, std::int64_t rowid);
 
-// A club's rows with their rowid, in table order or by name.
-RecordSet clubRowsWithRowid(Database& db, const std::string& club, bool byName);
+// Rows of a table as the grid editor shows them: the table's own columns in
+// its order, each value as stored, with the rowid of each row beside.
+struct TableRows {
+    std::vector<std::string> columns;
+    std::vector<std::int64_t> rowids;
+    std::vector<std::vector<SqlValue>> rows;
+};
 
-// The `Plim` rows of a club's players with their rowid, by player name.
-RecordSet clubPlimRowsWithRowid(Database& db, const std::string& club);
+// A club's `Ratings` rows, in table order or by name.
+TableRows clubRows(Database& db, const std::string& club, bool byName);
+
+// The `Plim` rows of a club's players, by player name.
+TableRows clubPlimRows(Database& db, const std::string& club);
+
+// Every column of the row of `table` at `rowid`, as stored (none when it is gone).
+std::optional<std::vector<SqlValue>> rowValuesAt(Database& db, std::string_view table, std::int64_t rowid);
 
 // Adds a row to `table` with these columns and values.
 void insertRow(Database& db, std::string_view table, const std::vector<std::string>& columns, const SqlParams& values);

@@ -104,11 +104,12 @@ constexpr ReadStat kReadStats[] = {
 const std::string& mapped(const StatMapping& m, MappedStat s) { return m[static_cast<std::size_t>(s)]; }
 
 // The 22 ratings the overall is the sum of.
-constexpr const char* kOverallColumns[] = {
-    "crumbs",   "clearance",     "Long Kick",     "Short Kick", "mark contest", "mark uncontest",
-    "HBall",    "tack",          "Strength",      "Speed",      "Agility",      "Health",
-    "ho",       "goal acc grnd", "goal acc mark", "goalSense",  "freeKickTend", "discipline",
-    "Def Grnd", "Def Air",       "Def One",       "leadership"};
+using R = StoredRatings;
+constexpr SqlValue R::*kOverallColumns[] = {
+    &R::crumbs,  &R::clearance,   &R::longKick,    &R::shortKick, &R::markContest,  &R::markUncontest,
+    &R::hBall,   &R::tack,        &R::strength,    &R::speed,     &R::agility,      &R::health,
+    &R::ho,      &R::goalAccGrnd, &R::goalAccMark, &R::goalSense, &R::freeKickTend, &R::discipline,
+    &R::defGrnd, &R::defAir,      &R::defOne,      &R::leadership};
 
 // The columns a conversion writes, in the order they are bound.
 constexpr const char* kWrittenColumns[] = {
@@ -277,25 +278,21 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
     if (!list.hasTable(ratings::kTable)) {
         throw StatsToRatingsError("\"" + listDb.string() + "\" holds no Ratings table.");
     }
-    // The rowid, then these columns, read by place.
-    std::vector<std::string> listColumns{std::string(ratings::col::kName), std::string(ratings::col::kPreferredPos),
-                                         std::string(ratings::col::kKeyPos)};
-    listColumns.insert(listColumns.end(), std::begin(kOverallColumns), std::end(kOverallColumns));
-    RecordSet rows = playerratings::columnsWithRowid(list, listColumns);
+    const std::vector<StoredRatings> rows = rosterratings::storedRowsInTableOrder(list);
     // Columns a conversion leaves alone are bound null and keep their value.
     SqlStatement update = playerratings::prepareUpdateAtKeepingNulls(
         list, std::vector<std::string>(std::begin(kWrittenColumns), std::end(kWrittenColumns)));
 
     ConversionResult result;
     Transaction t = list.transaction();
-    for (; !rows.eof(); rows.moveNext()) {
-        const auto it = lines.find(lowerAscii(text(rows.value(1))));
+    for (const StoredRatings& row : rows) {
+        const auto it = lines.find(lowerAscii(text(row.name)));
         if (it == lines.end()) {
             ++result.unmatched;
             continue;
         }
-        const auto pos = parsePosition(text(rows.value(2)));
-        const bool keyPos = number(rows.value(3)) != 0;
+        const auto pos = parsePosition(text(row.preferredPos));
+        const bool keyPos = number(row.keyPos) != 0;
         const auto c = convertStatLine(it->second, request.limits, pos, keyPos, random);
         if (!c) {
             ++result.skipped;
@@ -303,7 +300,7 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
         }
         // Stored values of the overall's columns, then the new ones over them.
         std::array<double, std::size(kOverallColumns)> v{};
-        for (std::size_t i = 0; i < v.size(); ++i) v[i] = number(rows.value(static_cast<int>(i) + 4));
+        for (std::size_t i = 0; i < v.size(); ++i) v[i] = number(row.*kOverallColumns[i]);
         const std::pair<std::size_t, std::optional<int>> changed[] = {
             {0, c->crumbs},      {1, c->clearance},     {2, c->longKick},     {3, c->shortKick},
             {4, c->markContest}, {5, c->markUncontest}, {6, c->hBall},        {7, c->tack},
@@ -316,12 +313,27 @@ ConversionResult changeRatings(const fs::path& listDb, const fs::path& statsDb, 
         for (double x : v) sum += x;
         const int overall = getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767)));
         auto value = [](const std::optional<int>& n) { return n ? SqlValue(*n) : SqlValue(); };
-        update.run({value(c->crumbs),      value(c->clearance),    value(c->longKick),    value(c->shortKick),
-                    value(c->hBall),       value(c->speed),        value(c->markContest), value(c->markUncontest),
-                    value(c->tack),        value(c->ho),           value(c->goalSense),   value(c->goalAccGrnd),
-                    value(c->goalAccMark), value(c->freeKickTend), value(c->discipline),  c->style.runPer,
-                    c->style.hballPer,     c->style.shortKickPer,  c->style.longKickPer,  overall,
-                    rows.value(0)});
+        update.run({value(c->crumbs),
+                    value(c->clearance),
+                    value(c->longKick),
+                    value(c->shortKick),
+                    value(c->hBall),
+                    value(c->speed),
+                    value(c->markContest),
+                    value(c->markUncontest),
+                    value(c->tack),
+                    value(c->ho),
+                    value(c->goalSense),
+                    value(c->goalAccGrnd),
+                    value(c->goalAccMark),
+                    value(c->freeKickTend),
+                    value(c->discipline),
+                    c->style.runPer,
+                    c->style.hballPer,
+                    c->style.shortKickPer,
+                    c->style.longKickPer,
+                    overall,
+                    row.rowid});
         ++result.converted;
     }
     t.commit();

@@ -80,14 +80,13 @@ std::vector<std::string> drawOrder(Random& random) {
     return order;
 }
 
-std::string text(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
+// A number as the grids show it: as stored, none as empty.
+std::string shown(const std::optional<double>& v) { return v ? SqlValue(*v).toText() : std::string(); }
 
 std::vector<PoolPlayer> readPool(Database& db) {
     std::vector<PoolPlayer> pool;
-    for (RecordSet rs = rosterratings::clubBestFirst(db, kPool); !rs.eof(); rs.moveNext()) {
-        const SqlValue& ov = rs.value(ratings::col::kOverall);
-        pool.push_back(
-            {rs.getInt64(ratings::kRowid), text(rs.value(ratings::col::kName)), ov.isNull() ? 0 : cint(ov.toDouble())});
+    for (const rosterratings::ClubPlayer& p : rosterratings::clubBestFirst(db, kPool)) {
+        pool.push_back({p.rowid, p.name, p.overall ? cint(*p.overall) : 0});
     }
     return pool;
 }
@@ -247,17 +246,16 @@ std::optional<std::vector<AvailableRow>> Redraft::available(int showIndex) {
     }
     const double reference = oleFromYmd(startYear_, 2, 15);
     std::vector<AvailableRow> rows;
-    for (RecordSet rs = rosterratings::clubBestFirst(db_, kPool, filter); !rs.eof(); rs.moveNext()) {
+    for (const rosterratings::ClubPlayer& p : rosterratings::clubBestFirst(db_, kPool, filter)) {
         AvailableRow row;
-        row.name = text(rs.value(ratings::col::kName));
-        row.position = gridPositionCode(text(rs.value(ratings::col::kPreferredPos)));
-        const SqlValue& key = rs.value(ratings::col::kKeyPos);
-        row.keyPos = !key.isNull() && key.toDouble() != 0 ? "Yes" : "No";
-        const auto dob = oleFromIso(text(rs.value(ratings::col::kDob)));
+        row.name = p.name;
+        row.position = gridPositionCode(p.preferredPos);
+        row.keyPos = p.keyPos ? "Yes" : "No";
+        const auto dob = oleFromIso(p.dob);
         row.age = dob && *dob != kEmptyDate ? vbFormat(cardAge(*dob, reference), "###0") : std::string();
-        row.height = text(rs.value("height"));
-        row.weight = text(rs.value("weight"));
-        row.overall = text(rs.value(ratings::col::kOverall));
+        row.height = shown(p.height);
+        row.weight = shown(p.weight);
+        row.overall = shown(p.overall);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -265,9 +263,8 @@ std::optional<std::vector<AvailableRow>> Redraft::available(int showIndex) {
 
 std::vector<TeamRow> Redraft::teamList(const std::string& club) {
     std::vector<TeamRow> rows;
-    for (RecordSet rs = rosterratings::clubBestFirst(db_, club); !rs.eof(); rs.moveNext()) {
-        rows.push_back(
-            {text(rs.value(ratings::col::kName)), gridPositionCode(text(rs.value(ratings::col::kPreferredPos)))});
+    for (const rosterratings::ClubPlayer& p : rosterratings::clubBestFirst(db_, club)) {
+        rows.push_back({p.name, gridPositionCode(p.preferredPos)});
     }
     return rows;
 }

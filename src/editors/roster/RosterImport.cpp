@@ -192,9 +192,9 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
         }
     }
 
-    RecordSet rows = rosterratings::openRowsByClub(db);
+    std::vector<rosterratings::RatingsRowAt> rows = rosterratings::rowsByClub(db);
     observer.progress(0);
-    if (rows.count() == 0) {
+    if (rows.empty()) {
         result.outcome = RosterImportResult::Outcome::ListEmpty;
         return result;
     }
@@ -202,11 +202,10 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
 
     const PlimRows plims(db);
     std::map<std::string, TeamListFile> rosters;  // by club as spelled in clubs
-    const double step = 90.0 / static_cast<double>(rows.count());
+    const double step = 90.0 / static_cast<double>(rows.size());
     double done = 0;
     Transaction overalls = db.transaction();
-    for (; !rows.eof(); rows.moveNext()) {
-        RatingsRow row = readRatingsRow(rows);
+    for (auto& [rowid, row] : rows) {
         // A line break or an empty name would break the club's name-list files.
         if (const auto why = checkNameText(row.name)) {
             throw RosterJobError("A player of the club \"" + row.team + "\" has a name the game cannot keep (\"" +
@@ -214,10 +213,9 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
         }
         const std::string& club = clubOf.at(lowerAscii(row.team));
         const std::int16_t overall = importOverall(row);
-        if (rows.isNull(ratings::col::kOverall) || row.overall != overall) {
-            rows.edit();
-            rows.set(ratings::col::kOverall, overall);
-            rows.update();
+        // A null overall reads 0, below any overall worked out.
+        if (row.overall != overall) {
+            rosterratings::updateRowAt(db, ratings::kTable, rowid, {{std::string(ratings::col::kOverall), overall}});
         }
         row.overall = overall;
         auto [it, fresh] = rosters.try_emplace(club);
@@ -241,12 +239,8 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
 
     std::map<std::string, std::vector<std::string>> names;
     {
-        RecordSet order = rosterratings::clubsAndNamesInTableOrder(db);
-        for (; !order.eof(); order.moveNext()) {
-            const SqlValue& team = order.value(0);
-            const SqlValue& name = order.value(1);
-            names[clubOf.at(lowerAscii(team.isNull() ? std::string() : team.toText()))].push_back(
-                name.isNull() ? std::string() : name.toText());
+        for (const rosterratings::ClubAndName& row : rosterratings::clubsAndNamesInTableOrder(db)) {
+            names[clubOf.at(lowerAscii(row.club))].push_back(row.name);
         }
     }
     for (const std::string& club : result.clubs) {

@@ -6,17 +6,80 @@ namespace quendara::rosterratings {
 
 using namespace ratings;
 
-RecordSet clubsAndNamesInTableOrder(Database& db) { return db.query("SELECT team, Name FROM Ratings ORDER BY rowid"); }
+namespace {
 
-RecordSet openRowsByClub(Database& db) { return db.openTable(kTable, "ORDER BY team"); }
-
-RecordSet rowsWithRowid(Database& db, std::string_view table) {
-    return db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM " + quoteIdentifier(table) +
-                    " ORDER BY rowid");
+std::optional<double> numberOr(const SqlValue& v) {
+    if (v.type() != SqlValue::Type::Integer && v.type() != SqlValue::Type::Real) return std::nullopt;
+    return v.toDouble();
 }
 
-RecordSet clubBestFirst(Database& db, const std::string& club, const ClubFilter& filter) {
-    std::string sql = "SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings WHERE team = ?";
+// The columns ClubPlayer reads, in its order after the rowid.
+constexpr std::string_view kClubPlayerColumns =
+    "rowid, Name, lineupType, \"preferred pos\", \"key pos\", DOB, height, weight, overall, Salary";
+
+std::vector<ClubPlayer> clubPlayers(RecordSet rs) {
+    std::vector<ClubPlayer> out;
+    for (; !rs.eof(); rs.moveNext()) {
+        ClubPlayer p;
+        p.rowid = rs.value(0).toInt64();
+        p.name = textOr(rs, 1);
+        p.lineupType = textOr(rs, 2);
+        p.preferredPos = textOr(rs, 3);
+        p.keyPos = !rs.value(4).isNull() && rs.value(4).toDouble() != 0;
+        p.dob = textOr(rs, 5);
+        p.height = numberOr(rs.value(6));
+        p.weight = numberOr(rs.value(7));
+        p.overall = numberOr(rs.value(8));
+        p.salary = numberOr(rs.value(9));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::vector<RatingsRowAt> rowsAt(RecordSet rs) {
+    std::vector<RatingsRowAt> out;
+    for (; !rs.eof(); rs.moveNext()) out.push_back({rs.value(0).toInt64(), readRatingsRow(rs)});
+    return out;
+}
+
+}  // namespace
+
+std::vector<ClubAndName> clubsAndNamesInTableOrder(Database& db) {
+    std::vector<ClubAndName> out;
+    for (RecordSet rs = db.query("SELECT team, Name FROM Ratings ORDER BY rowid"); !rs.eof(); rs.moveNext())
+        out.push_back({textOr(rs, 0), textOr(rs, 1)});
+    return out;
+}
+
+std::vector<RatingsRowAt> rowsByClub(Database& db) {
+    return rowsAt(db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings ORDER BY team"));
+}
+
+std::vector<RatingsRowAt> rowsInTableOrder(Database& db) {
+    return rowsAt(db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings ORDER BY rowid"));
+}
+
+std::vector<PlimRow> plimRowsInTableOrder(Database& db) {
+    std::vector<PlimRow> out;
+    for (RecordSet rs = db.query("SELECT * FROM Plim ORDER BY rowid"); !rs.eof(); rs.moveNext())
+        out.push_back(readPlimRow(rs));
+    return out;
+}
+
+std::vector<StoredRatings> storedRowsInTableOrder(Database& db) {
+    return readStoredRows(db.query("SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings ORDER BY rowid"));
+}
+
+std::vector<NameAt> namesInTableOrder(Database& db, std::string_view table) {
+    std::vector<NameAt> out;
+    for (RecordSet rs = db.query("SELECT rowid, Name FROM " + quoteIdentifier(table) + " ORDER BY rowid"); !rs.eof();
+         rs.moveNext())
+        out.push_back({rs.value(0).toInt64(), textOr(rs, 1)});
+    return out;
+}
+
+std::vector<ClubPlayer> clubBestFirst(Database& db, const std::string& club, const ClubFilter& filter) {
+    std::string sql = "SELECT " + std::string(kClubPlayerColumns) + " FROM Ratings WHERE team = ?";
     SqlParams params{club};
     if (!filter.preferredPos.empty()) {
         sql += " AND \"preferred pos\" = ?";
@@ -24,11 +87,13 @@ RecordSet clubBestFirst(Database& db, const std::string& club, const ClubFilter&
     }
     if (filter.key == ClubFilter::Key::Key) sql += " AND \"key pos\" <> 0";
     if (filter.key == ClubFilter::Key::NotKey) sql += " AND (\"key pos\" = 0 OR \"key pos\" IS NULL)";
-    return db.query(sql + " ORDER BY overall DESC, rowid", params);
+    return clubPlayers(db.query(sql + " ORDER BY overall DESC, rowid", params));
 }
 
-RecordSet clubBySalary(Database& db, const std::string& club) {
-    return db.query("SELECT * FROM Ratings WHERE team = ? ORDER BY Salary DESC, rowid", {club});
+std::vector<ClubPlayer> clubBySalary(Database& db, const std::string& club) {
+    return clubPlayers(db.query(
+        "SELECT " + std::string(kClubPlayerColumns) + " FROM Ratings WHERE team = ? ORDER BY Salary DESC, rowid",
+        {club}));
 }
 
 std::vector<std::int64_t> rowidsOnList(Database& db, const std::string& club, std::string_view kind, bool bestFirst) {

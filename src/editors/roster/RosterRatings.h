@@ -4,23 +4,54 @@
 // Each function takes the database it works on.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
+#include "data/records/RosterRow.h"
+#include "data/records/StoredRatings.h"
 
 namespace quendara::rosterratings {
 
+// A row's club and name ("" when null).
+struct ClubAndName {
+    std::string club;
+    std::string name;
+};
+
 // Every row's club and name, in table order.
-RecordSet clubsAndNamesInTableOrder(Database& db);
+std::vector<ClubAndName> clubsAndNamesInTableOrder(Database& db);
 
-// Every row, club by club, open for change.
-RecordSet openRowsByClub(Database& db);
+// A `Ratings` row and where it stands.
+struct RatingsRowAt {
+    std::int64_t rowid = 0;
+    RatingsRow row;
+};
 
-// Every row of `table` with its rowid, in table order.
-RecordSet rowsWithRowid(Database& db, std::string_view table);
+// Every `Ratings` row, club by club (table order within a club). A value that
+// is not of its column's kind throws DatabaseError naming the player.
+std::vector<RatingsRowAt> rowsByClub(Database& db);
+
+// Every `Ratings` row in table order.
+std::vector<RatingsRowAt> rowsInTableOrder(Database& db);
+
+// Every `Plim` row in table order.
+std::vector<PlimRow> plimRowsInTableOrder(Database& db);
+
+// Every `Ratings` row in table order, each value as stored.
+std::vector<StoredRatings> storedRowsInTableOrder(Database& db);
+
+// A row's rowid and name ("" when null).
+struct NameAt {
+    std::int64_t rowid = 0;
+    std::string name;
+};
+
+// The names of every row of `table`, in table order.
+std::vector<NameAt> namesInTableOrder(Database& db, std::string_view table);
 
 // Which players of the club `clubBestFirst` reads.
 struct ClubFilter {
@@ -29,11 +60,26 @@ struct ClubFilter {
     Key key = Key::Any;
 };
 
-// Every column of a club's rows, highest overall first (table order among equals).
-RecordSet clubBestFirst(Database& db, const std::string& club, const ClubFilter& filter = {});
+// A club's player as the redraft and the salary balancer list him. Texts
+// read "" and numbers none when null; a number stored as text reads none.
+struct ClubPlayer {
+    std::int64_t rowid = 0;
+    std::string name;
+    std::string lineupType;
+    std::string preferredPos;
+    bool keyPos = false;
+    std::string dob;  // as stored: ISO text
+    std::optional<double> height;
+    std::optional<double> weight;
+    std::optional<double> overall;
+    std::optional<double> salary;
+};
 
-// Every column of a club's rows, highest salary first (table order among equals).
-RecordSet clubBySalary(Database& db, const std::string& club);
+// A club's players, highest overall first (table order among equals).
+std::vector<ClubPlayer> clubBestFirst(Database& db, const std::string& club, const ClubFilter& filter = {});
+
+// A club's players, highest salary first (table order among equals).
+std::vector<ClubPlayer> clubBySalary(Database& db, const std::string& club);
 
 // The rowids of a club's players on a list (one of `list::`), by overall:
 // lowest first, or highest first when `bestFirst`; table order among equals.

@@ -31,9 +31,7 @@ std::string insertSql(std::string_view table, std::initializer_list<std::string_
 }  // namespace
 
 PlimRows::PlimRows(Database& db) {
-    RecordSet rs = rosterratings::rowsWithRowid(db, ratings::kPlimTable);
-    for (; !rs.eof(); rs.moveNext()) {
-        PlimRow p = readPlimRow(rs);
+    for (PlimRow& p : rosterratings::plimRowsInTableOrder(db)) {
         rows_.try_emplace(lowerAscii(p.name), std::move(p));
     }
 }

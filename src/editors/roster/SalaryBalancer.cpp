@@ -37,11 +37,8 @@ struct Planned {
 
 std::vector<Player> clubPlayers(Database& db, const std::string& club) {
     std::vector<Player> out;
-    for (RecordSet rs = rosterratings::clubBestFirst(db, club); !rs.eof(); rs.moveNext()) {
-        const SqlValue& list = rs.value(ratings::col::kLineupType);
-        const SqlValue& name = rs.value(ratings::col::kName);
-        out.push_back({rs.getInt64(ratings::kRowid), name.isNull() ? std::string() : name.toText(),
-                       list.isNull() ? std::string() : list.toText()});
+    for (const rosterratings::ClubPlayer& p : rosterratings::clubBestFirst(db, club)) {
+        out.push_back({p.rowid, p.name, p.lineupType});
     }
     return out;
 }
@@ -172,12 +169,8 @@ std::vector<std::string> SalaryBalancer::clubs() const {
 std::vector<SalaryRow> SalaryBalancer::showTeam(const std::string& club) const {
     Database db(db_, OpenMode::ReadOnly);
     std::vector<SalaryRow> out;
-    for (RecordSet rs = rosterratings::clubBySalary(db, club); !rs.eof(); rs.moveNext()) {
-        SalaryRow row;
-        row.name = rs.isNull(ratings::col::kName) ? std::string() : rs.getText(ratings::col::kName);
-        row.overall = rs.isNull(ratings::col::kOverall) ? 0 : rs.getDouble(ratings::col::kOverall);
-        row.salary = rs.isNull(ratings::col::kSalary) ? 0 : rs.getDouble(ratings::col::kSalary);
-        out.push_back(std::move(row));
+    for (const rosterratings::ClubPlayer& p : rosterratings::clubBySalary(db, club)) {
+        out.push_back({p.name, p.overall.value_or(0), p.salary.value_or(0)});
     }
     return out;
 }
