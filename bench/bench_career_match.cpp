@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "career/fixture/MatchDates.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
@@ -119,12 +120,12 @@ const Career& career() {
 }
 
 // One match as the career's match screen plays it hidden, its analysis in
-// `log`.
-void playHidden(MatchState& s, Random& random, const Career& c, MatchEventLog& log) {
+// `log`, its game tables kept in the career's store.
+void playHidden(MatchState& s, Random& random, const Career& c, CareerStore& store, MatchEventLog& log) {
     NullObserver observer;
     ComputerCoach coach;
-    MatchInjuries injuries(GameFolder(c.root).data());
-    MatchReports reports(GameFolder(c.root).data());
+    MatchInjuries injuries(GameFolder(c.root).data(), &store);
+    MatchReports reports(GameFolder(c.root).data(), &store);
     MatchEngine engine(s, random, observer, c.settings, c.outline, MatchHooks{&coach, &injuries, &reports, &log});
     engine.setupGame();
     benchmark::DoNotOptimize(engine.playMatch());
@@ -133,6 +134,7 @@ void playHidden(MatchState& s, Random& random, const Career& c, MatchEventLog& l
 void BM_CareerHiddenMatch(benchmark::State& st) {
     const Career& c = career();
     Random random(1);
+    CareerStore store;
     std::size_t next = 0;
     // The copy is made and the last match's state freed outside the timing.
     MatchState s;
@@ -141,7 +143,7 @@ void BM_CareerHiddenMatch(benchmark::State& st) {
         s = c.pairings[next++ % c.pairings.size()];
         st.ResumeTiming();
         MatchEventLog log;
-        playHidden(s, random, c, log);
+        playHidden(s, random, c, store, log);
     }
 }
 BENCHMARK(BM_CareerHiddenMatch)->Unit(benchmark::kMillisecond);
@@ -153,6 +155,7 @@ void BM_CareerHiddenMatchHooks(benchmark::State& st) {
     const Career& c = career();
     const int on = static_cast<int>(st.range(0));
     Random random(1);
+    CareerStore store;
     std::size_t next = 0;
     MatchState s;
     for (auto _ : st) {
@@ -161,8 +164,8 @@ void BM_CareerHiddenMatchHooks(benchmark::State& st) {
         st.ResumeTiming();
         NullObserver observer;
         ComputerCoach coach;
-        MatchInjuries injuries(GameFolder(c.root).data());
-        MatchReports reports(GameFolder(c.root).data());
+        MatchInjuries injuries(GameFolder(c.root).data(), &store);
+        MatchReports reports(GameFolder(c.root).data(), &store);
         MatchEventLog log;
         MatchEngine engine(s, random, observer, c.settings, c.outline,
                            MatchHooks{(on & 1) != 0 ? &coach : nullptr, (on & 2) != 0 ? &injuries : nullptr,
@@ -183,6 +186,7 @@ void BM_DefaultLeagueAverages(benchmark::State& st) {
     const int matches = static_cast<int>(st.range(0));
     SideTotals sum;
     double margin = 0, decided = 0, strongerWon = 0, over240 = 0, maxScore = 0;
+    CareerStore store;
     for (auto _ : st) {
         sum = {};
         margin = decided = strongerWon = over240 = maxScore = 0;
@@ -190,7 +194,7 @@ void BM_DefaultLeagueAverages(benchmark::State& st) {
             MatchState s = c.pairings[static_cast<std::size_t>(m) % c.pairings.size()];
             Random random(static_cast<std::uint64_t>(m) + 1);
             MatchEventLog log;
-            playHidden(s, random, c, log);
+            playHidden(s, random, c, store, log);
             int points[2] = {};
             for (Side side : {Side::Team1, Side::Team2}) {
                 const TeamState& t = s.team(side);

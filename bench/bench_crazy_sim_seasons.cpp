@@ -62,7 +62,7 @@ namespace fs = std::filesystem;
 WeekTaskTable taskTable(MatchRound::MarkCounts& marks) {
     WeekTaskTable p = test::gameTasksWithOvalRounds();
     p.tasks[Task::PlayWeeksGames].computer = [&marks](WeekContext& ctx) {
-        MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, test::ovalOutline());
+        MatchRound round(ctx, test::ovalOutline());
         round.load();
         round.playRestHidden();
         marks.contested += round.hiddenMarks().contested;

@@ -175,7 +175,7 @@ struct LastSeasonKept : KeptWhileUnchanged<std::map<std::string, int>> {
 }  // namespace
 
 LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path& gameFolder, int seasonYear,
-                                      int startYear) {
+                                      int startYear, CareerStore* store) {
     LastSeasonGames result;
     const int year = seasonYear - 1;
     fs::path file;
@@ -189,7 +189,7 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
     }
 
     if (std::error_code ec; !fs::exists(file, ec)) return result;
-    result.games_ = CareerStore::inUse().kept<LastSeasonKept>().get(file, table, [&]() -> std::shared_ptr<const Games> {
+    const auto read = [&]() -> std::shared_ptr<const Games> {
         Database db(file, OpenMode::ReadOnly);
         if (!db.hasTable(table)) return nullptr;
         auto games = std::make_shared<Games>();
@@ -198,7 +198,8 @@ LastSeasonGames LastSeasonGames::load(const fs::path& careerRoot, const fs::path
             games->try_emplace(rs.value(0).toText(), rs.value(1).toInt());
         }
         return games;
-    });
+    };
+    result.games_ = store != nullptr ? store->kept<LastSeasonKept>().get(file, table, read) : read();
     return result;
 }
 

@@ -19,6 +19,7 @@ namespace quendara {
 
 struct TeamListFile;
 
+class CareerStore;
 class Database;
 
 inline constexpr std::int32_t kRefused = -1;
@@ -62,8 +63,10 @@ class LastSeasonGames {
 public:
     LastSeasonGames() = default;
     // A missing file or table leaves the map empty (nobody gets an adjustment).
+    // With the career's store the games are kept there while the file is
+    // unchanged: every contract turn of a season asks.
     static LastSeasonGames load(const std::filesystem::path& careerRoot, const std::filesystem::path& gameFolder,
-                                int seasonYear, int startYear);
+                                int seasonYear, int startYear, CareerStore* store = nullptr);
     std::optional<int> games(const std::string& name) const;
     void set(const std::string& name, int games);
 

@@ -73,7 +73,8 @@ std::vector<ContractDemand> contractDemands(const ContractWeek& setup) {
     Database db(contractStatsDb(setup.careerFolder), OpenMode::ReadOnly);
     return getContractInfo(
         db, setup.rosterFolder, setup.userClub, setup.week,
-        LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear));
+        LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear,
+                              setup.store));
 }
 
 std::vector<ContractShownRow> contractsOfClub(const MarketCareer& career, const std::string& club, double weekDate) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/OleDate.h"
 #include "data/db/Database.h"
@@ -158,8 +159,9 @@ TEST(ContractDemands, LastSeasonGamesFollowTheArchiveFile) {
         db.exec("CREATE TABLE " + quoteIdentifier(table) + " (Name TEXT, Games INTEGER)");
         db.exec("INSERT INTO " + quoteIdentifier(table) + " VALUES ('Sam Star', ?1)", {games});
     };
+    CareerStore kept;
     const auto games = [&](int seasonYear, int startYear) {
-        return LastSeasonGames::load(career, game, seasonYear, startYear).games("Sam Star");
+        return LastSeasonGames::load(career, game, seasonYear, startYear, &kept).games("Sam Star");
     };
     store(archive, "AllPlayerStats", 10);
     store(game / kDataFolder / kCareerStatsDb, "2020", 3);

@@ -13,7 +13,7 @@ namespace quendara::test {
 inline WeekTaskTable gameTasksWithOvalRounds() {
     WeekTaskTable p = gameTasks();
     p.tasks[Task::PlayWeeksGames].computer = [](WeekContext& ctx) {
-        MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, ovalOutline());
+        MatchRound round(ctx, ovalOutline());
         round.load();
         round.playRestHidden();
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/records/SeasonRecord.h"
+#include "career/week/WeekTaskTable.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
@@ -160,7 +161,7 @@ std::vector<RowScore> storedResults(Database& seasonData, SeasonPhase phase, int
 }
 
 struct MatchRound::Hidden {
-    explicit Hidden(const fs::path& dataFolder) : injuries(dataFolder), reports(dataFolder) {}
+    Hidden(const fs::path& dataFolder, CareerStore* store) : injuries(dataFolder, store), reports(dataFolder, store) {}
     int row = 0;
     int crowd = 0;
     MatchState state;
@@ -176,6 +177,11 @@ MatchRound::MatchRound(CareerState& state, fs::path gameRoot, const Settings& se
                        std::optional<OvalOutline> outline)
     : state_(state), gameRoot_(std::move(gameRoot)), settings_(settings), random_(random), session_(state.careerRoot) {
     outline_ = outline ? *outline : loadGrounds(GameFolder(gameRoot_).data()).edges;
+}
+
+MatchRound::MatchRound(WeekContext& ctx, std::optional<OvalOutline> outline)
+    : MatchRound(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, std::move(outline)) {
+    store_ = &ctx.careerStore();
 }
 
 // Hidden matches the caller did not commit are dropped as a stop would drop
@@ -245,7 +251,7 @@ LineupNames MatchRound::computerPick(const std::string& club, double date) {
 }
 
 void MatchRound::startHidden(int row) {
-    auto h = std::make_unique<Hidden>(GameFolder(gameRoot_).data());
+    auto h = std::make_unique<Hidden>(GameFolder(gameRoot_).data(), store_);
     h->row = row;
     h->state = setUp(row, Coaching::Nobody);
     MatchState& s = h->state;

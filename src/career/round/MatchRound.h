@@ -33,9 +33,11 @@
 
 namespace quendara {
 
+class CareerStore;
 class Database;
 class Random;
 struct Settings;
+struct WeekContext;
 
 struct RoundRow {
     std::string home;
@@ -86,6 +88,10 @@ public:
     // The ground outline is read from the game folder unless given.
     MatchRound(CareerState& state, std::filesystem::path gameRoot, const Settings& settings, Random& random,
                std::optional<OvalOutline> outline = std::nullopt);
+    // A step's round: the hidden matches keep their game tables in the
+    // career's store between rounds. Throws GameError when the step has no
+    // store.
+    explicit MatchRound(WeekContext& ctx, std::optional<OvalOutline> outline = std::nullopt);
     ~MatchRound();
 
     // Reads the fixture, the stored results and the season record's match
@@ -175,6 +181,8 @@ private:
     std::filesystem::path gameRoot_;
     const Settings& settings_;
     Random& random_;
+    // Where hidden matches keep their game tables; none: read each match.
+    CareerStore* store_ = nullptr;
     OvalOutline outline_{};
     RoundList list_;
     std::vector<RowScore> scores_;

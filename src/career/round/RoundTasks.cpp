@@ -5,7 +5,7 @@
 namespace quendara {
 
 void playRoundHidden(WeekContext& ctx) {
-    MatchRound round(ctx.state, ctx.gameRoot, ctx.settings, ctx.random);
+    MatchRound round(ctx);
     round.load();
     const int total = round.rowCount();
     ctx.observer.status("Simulating Games", 0);

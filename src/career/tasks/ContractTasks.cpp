@@ -55,6 +55,7 @@ ContractWeek contractWeek(const WeekContext& context) {
     ContractWeek w;
     setMarketCareer(w, s);
     w.gameFolder = context.gameRoot;
+    w.store = &context.careerStore();
     w.simRestOfWeek = s.simRestOfWeek;
     w.week = {s.seasonPhase, s.seasonYear, context.settings.startYear, s.seasonLength, s.currentRound};
     w.week.rolledOver = contractsRolledOver(s.careerFolder, s.seasonYear);

@@ -14,18 +14,30 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+CareerStore& storeOf(const WeekContext& context) {
+    if (context.store == nullptr) throw GameError("A step of the week was run with no career store in use.");
+    return *context.store;
+}
+
+}  // namespace
+
+// What the step hands down and what its deeper reads find must be the same
+// store: a step called around runStep would read from another.
 CareerStore& WeekContext::careerStore() const {
-    if (store == nullptr) throw GameError("A step of the week was run with no career store in use.");
-    return *store;
+    CareerStore& own = storeOf(*this);
+    if (CareerStore::inUseIfAny() != &own) throw GameError("A step of the week was run with no career store in use.");
+    return own;
 }
 
 void runStep(const WeekCall& call, WeekContext& context) {
-    const CareerStore::Use use(context.careerStore());
+    const CareerStore::Use use(storeOf(context));
     call(context);
 }
 
 bool runStep(const UserForm& form, WeekContext& context) {
-    const CareerStore::Use use(context.careerStore());
+    const CareerStore::Use use(storeOf(context));
     return form(context);
 }
 

@@ -60,8 +60,9 @@ struct WeekContext {
     // lists, caches): the driver's. A step is run on it (runStep).
     CareerStore* store = nullptr;
 
-    // The career's store; a step given none fails here rather than work on
-    // whatever store the thread has.
+    // The career's store; a step given none, or run without it in use (not
+    // through runStep), fails here rather than work on whatever store the
+    // thread has.
     CareerStore& careerStore() const;
 
     std::filesystem::path seasonRecordFile() const;

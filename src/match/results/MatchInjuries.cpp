@@ -112,7 +112,8 @@ struct InjuryTableKept : TableCache<InjuryTable> {
 }  // namespace
 
 void MatchInjuries::onSetup(MatchContext&) {
-    if (!dataFolder_.empty()) table_ = CareerStore::inUse().kept<InjuryTableKept>().get(dataFolder_);
+    if (dataFolder_.empty()) return;
+    table_ = store_ != nullptr ? store_->kept<InjuryTableKept>().get(dataFolder_) : loadInjuryTable(dataFolder_);
 }
 
 void MatchInjuries::injuryDraw(MatchContext& ctx) {

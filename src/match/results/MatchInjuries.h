@@ -16,6 +16,7 @@
 
 namespace quendara {
 
+class CareerStore;
 struct MatchState;
 
 // How one injury of the check came about (the commentary's mode).
@@ -25,7 +26,10 @@ class MatchInjuries final : public InjuryHook {
 public:
     // Reads data/injuries.dat of the data folder at every match set-up,
     // so that a table changed in its editor counts from the next match.
-    explicit MatchInjuries(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    // With the career's store the table is kept there between matches and
+    // read again only when its file changes.
+    explicit MatchInjuries(std::filesystem::path dataFolder, CareerStore* store = nullptr)
+        : dataFolder_(std::move(dataFolder)), store_(store) {}
     // Plays with the given table (tests, tools).
     explicit MatchInjuries(InjuryTable table) : table_(std::move(table)) {}
 
@@ -47,6 +51,7 @@ private:
     void outputInjury(MatchContext& ctx, Side side, std::string_view name, InjuryEvent event);
 
     std::filesystem::path dataFolder_;
+    CareerStore* store_ = nullptr;
     InjuryTable table_;
 };
 

@@ -53,7 +53,8 @@ struct ReportTableKept : TableCache<ReportTable> {
 }  // namespace
 
 void MatchReports::onSetup(MatchContext&) {
-    if (!dataFolder_.empty()) table_ = CareerStore::inUse().kept<ReportTableKept>().get(dataFolder_);
+    if (dataFolder_.empty()) return;
+    table_ = store_ != nullptr ? store_->kept<ReportTableKept>().get(dataFolder_) : loadReportTable(dataFolder_);
 }
 
 void MatchReports::reportDraw(MatchContext& ctx) {

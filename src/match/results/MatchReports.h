@@ -19,6 +19,7 @@
 
 namespace quendara {
 
+class CareerStore;
 struct MatchState;
 
 // The most players one offence names: both sides' zone lists.
@@ -38,7 +39,10 @@ class MatchReports final : public ReportHook {
 public:
     // Reads data/reports.dat of the data folder at every match set-up,
     // so that a table changed in its editor counts from the next match.
-    explicit MatchReports(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    // With the career's store the table is kept there between matches and
+    // read again only when its file changes.
+    explicit MatchReports(std::filesystem::path dataFolder, CareerStore* store = nullptr)
+        : dataFolder_(std::move(dataFolder)), store_(store) {}
     // Plays with the given table (tests, tools).
     explicit MatchReports(ReportTable table) : table_(std::move(table)) {}
 
@@ -60,6 +64,7 @@ private:
     void outputReport(MatchContext& ctx, Side side, int entry, const ReportDraw& draw) const;
 
     std::filesystem::path dataFolder_;
+    CareerStore* store_ = nullptr;
     ReportTable table_;
 };
 

@@ -5,6 +5,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/tasks/GameTasks.h"
 #include "career/week/WeekCommit.h"
+#include "data/CareerStore.h"
 #include "data/Random.h"
 #include "data/records/SettingsRecord.h"
 #include "market/ContractFixtures.h"
@@ -50,8 +51,10 @@ struct ContractsCareer {
     // The computer turn, every draw signing for two years.
     void turn() {
         Random random = Random::scripted({test::draw100(1), test::draw100(1)});
+        CareerStore store;
         WeekContext context{state, tmp.path(), settings, random, observer};
-        gameTasks().tasks.at(Task::PlayerContracts).computer(context);
+        context.store = &store;
+        runStep(gameTasks().tasks.at(Task::PlayerContracts).computer, context);
     }
 };
 
@@ -83,10 +86,12 @@ TEST(ContractTasks, ComputerTurnThenRollOver) {
     Settings settings;
     Random random = Random::scripted({test::draw100(1)});
     WeekObserver observer;
+    CareerStore store;
     WeekContext context{state, tmp.path(), settings, random, observer};
+    context.store = &store;
     const WeekTaskTable taskTable = gameTasks();
     ASSERT_TRUE(taskTable.hasTask(Task::PlayerContracts));
-    taskTable.tasks.at(Task::PlayerContracts).computer(context);
+    runStep(taskTable.tasks.at(Task::PlayerContracts).computer, context);
 
     Database db = career.stats();
     EXPECT_EQ(db.scalar("SELECT PendingContract FROM Ratings WHERE Name = 'Ace Blue'").toInt(), 2);

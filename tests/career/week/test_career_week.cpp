@@ -342,6 +342,28 @@ TEST_F(CareerWeekTest, StepsRunOnTheCareersStoreAndRefuseToRunWithoutOne) {
     EXPECT_TRUE(seen.empty());
 }
 
+// A step called around runStep, its context holding the career's store but
+// another store in use (or none), fails when it asks for the store to hand
+// down, instead of handing down one store while its deeper reads use another.
+TEST_F(CareerWeekTest, AStepCalledAroundRunStepCannotHandDownItsStore) {
+    auto w = open(recording());
+    WeekContext ctx{state, tmp.path(), settings, random, observer};
+    ctx.store = &w->store();
+    int handedDown = 0;
+    const WeekCall step = [&handedDown](WeekContext& c) {
+        (void)c.careerStore();
+        ++handedDown;
+    };
+    EXPECT_THROW(step(ctx), GameError);
+    CareerStore other;
+    {
+        const CareerStore::Use use(other);
+        EXPECT_THROW(step(ctx), GameError);
+        runStep(step, ctx);
+    }
+    EXPECT_EQ(handedDown, 1);
+}
+
 TEST_F(CareerWeekTest, AKillDuringATaskOffersTheSameTaskAgain) {
     WeekTaskTable taskTable = recording();
     taskTable.tasks[Task::Training].computer = [](WeekContext&) { throw Killed(); };

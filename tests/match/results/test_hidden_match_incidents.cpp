@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ResultsFixture.h"
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "match/analysis/MatchEventLog.h"
 #include "match/engine/MatchEngine.h"
@@ -83,30 +84,37 @@ TEST(HiddenMatchIncidents, InjuriesAndReportsHappenAndTheSidesStayWhole) {
 namespace quendara {
 namespace {
 
+// Read at every set-up, or kept in the career's store and read again only
+// when the file changes: either way a table changed in the editor counts
+// from the next match.
 TEST(IncidentTables, ReadAtEveryMatchSetUp) {
-    test::TempDir data;
-    test::ResultsMatch m;
-    MatchInjuries injuries(data.path());
-    MatchReports reports(data.path());
-    EXPECT_THROW(injuries.onSetup(m.ctx), GameTableError);
-    EXPECT_THROW(reports.onSetup(m.ctx), GameTableError);
+    CareerStore career;
+    for (CareerStore* store : {static_cast<CareerStore*>(nullptr), &career}) {
+        SCOPED_TRACE(store != nullptr ? "kept in the store" : "read each match");
+        test::TempDir data;
+        test::ResultsMatch m;
+        MatchInjuries injuries(data.path(), store);
+        MatchReports reports(data.path(), store);
+        EXPECT_THROW(injuries.onSetup(m.ctx), GameTableError);
+        EXPECT_THROW(reports.onSetup(m.ctx), GameTableError);
 
-    InjuryTable it;
-    it.kinds.push_back({50, true, "calf strain", 2, 14});
-    ReportTable rt;
-    rt.kinds.push_back({50, "striking", 1.5f, 2});
-    writeInjuryFile(data.path() / kInjuriesFile, it);
-    writeReportFile(data.path() / kReportsFile, rt);
-    injuries.onSetup(m.ctx);
-    reports.onSetup(m.ctx);
-    EXPECT_EQ(injuries.table(), it);
-    EXPECT_EQ(reports.table(), rt);
+        InjuryTable it;
+        it.kinds.push_back({50, true, "calf strain", 2, 14});
+        ReportTable rt;
+        rt.kinds.push_back({50, "striking", 1.5f, 2});
+        writeInjuryFile(data.path() / kInjuriesFile, it);
+        writeReportFile(data.path() / kReportsFile, rt);
+        injuries.onSetup(m.ctx);
+        reports.onSetup(m.ctx);
+        EXPECT_EQ(injuries.table(), it);
+        EXPECT_EQ(reports.table(), rt);
 
-    // changed in the editor: the next match plays with the new table
-    it.kinds.push_back({20, false, "concussion", 1, 12});
-    writeInjuryFile(data.path() / kInjuriesFile, it);
-    injuries.onSetup(m.ctx);
-    EXPECT_EQ(injuries.table(), it);
+        // changed in the editor: the next match plays with the new table
+        it.kinds.push_back({20, false, "concussion", 1, 12});
+        writeInjuryFile(data.path() / kInjuriesFile, it);
+        injuries.onSetup(m.ctx);
+        EXPECT_EQ(injuries.table(), it);
+    }
 }
 
 }  // namespace
