@@ -38,6 +38,8 @@ class ScreenKeeper final : public QObject {
 public:
     using QObject::QObject;
 
+    static void forgetPlaces() { lastPlaces().clear(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type t = event->type();
@@ -222,6 +224,8 @@ private:
 };
 
 }  // namespace
+
+void forgetWindowPlaces() { ScreenKeeper::forgetPlaces(); }
 
 QPalette gamePalette() {
     QPalette p;
