@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMargins>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QString>
@@ -36,6 +37,8 @@ const QColor kEdge(120, 110, 90);
 class ScreenKeeper final : public QObject {
 public:
     using QObject::QObject;
+
+    static void forgetPlaces() { lastPlaces().clear(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -71,7 +74,11 @@ protected:
             if (auto* handle = qobject_cast<QWindow*>(watched); handle != nullptr && handle->isExposed()) {
                 for (QWidget* w : QApplication::topLevelWidgets()) {
                     if (w->windowHandle() != handle) continue;
+                    tellFrame(w);
+                    const bool centring = w->property(kCentring).toBool();
                     w->setProperty(kCentring, QVariant());
+                    // Centred with a frame guessed: centred again with its own.
+                    if (centring && w->property(kGuessedFrame).value<QMargins>() != frameOf(w)) centre(w);
                     keepOnScreen(w);
                 }
             }
@@ -86,6 +93,8 @@ private:
     static constexpr const char* kPlaced = "quendaraPlaced";
     // Centred by the keeper and not yet on the screen.
     static constexpr const char* kCentring = "quendaraCentring";
+    // The frame a window was centred with before its own was known.
+    static constexpr const char* kGuessedFrame = "quendaraGuessedFrame";
 
     static bool onScreen(const QWidget* w) { return w->windowHandle() != nullptr && w->windowHandle()->isExposed(); }
 
@@ -120,12 +129,24 @@ private:
         return owner != nullptr && owner != w && owner->isVisible() ? owner : nullptr;
     }
 
-    // A window's frame as Qt knows it: none before a window manager framed it.
-    static QMargins frameOf(const QWidget* w) {
-        const QRect outer = w->frameGeometry();
-        const QRect inner = w->geometry();
-        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                outer.bottom() - inner.bottom()};
+    // A window's frame as the window system has it now: none before a
+    // window manager framed it. Before the window shows, the window system
+    // may give a frame from where the window stands, not the manager's.
+    static QMargins frameOf(const QWidget* w) { return onScreen(w) ? w->windowHandle()->frameMargins() : QMargins(); }
+
+    // The window with its frame, on the screen.
+    static QRect outerOf(const QWidget* w) { return w->geometry().marginsAdded(frameOf(w)); }
+
+    // A widget keeps the frame its window had at its last move. A window
+    // manager that frames a window where it was put does not move it, and
+    // the widget would go on without a frame: its place read as the
+    // inside's, and a move to a place would put the inside there, the title
+    // bar past it. Told of the move that framed it, it reads the frame anew.
+    static void tellFrame(QWidget* w) {
+        QWindow* handle = w->windowHandle();
+        if (w->frameGeometry() == outerOf(w) && w->geometry() == handle->geometry()) return;
+        QMoveEvent framed(handle->position(), handle->position());
+        QCoreApplication::sendEvent(handle, &framed);
     }
 
     // The frame a window manager last gave a window: before a window is
@@ -139,7 +160,7 @@ private:
     // given a frame from where it stands, not from the window manager.
     static void noteFrame(const QWidget* w) {
         const QMargins m = frameOf(w);
-        if (onScreen(w) && m.left() >= 0 && m.top() > 0 && m.right() >= 0 && m.bottom() >= 0) knownFrame() = m;
+        if (m.left() >= 0 && m.top() > 0 && m.right() >= 0 && m.bottom() >= 0) knownFrame() = m;
     }
 
     // Centred on the window it belongs to, else on its screen's work area.
@@ -147,21 +168,21 @@ private:
         const QWidget* owner = ownerOf(w);
         QRect over;
         if (owner != nullptr) {
-            over = owner->frameGeometry();
+            over = outerOf(owner);
         } else if (const QScreen* screen = w->screen()) {
             over = screen->availableGeometry();
         } else {
             return;
         }
-        // A window not yet framed is placed by its inside: the window manager
-        // puts its frame around it, so the frame's corner is allowed for.
+        // A window not yet framed is framed alike the last: the window
+        // manager puts its frame around the inside where it was placed.
         const QMargins own = frameOf(w);
-        const bool framed = !own.isNull();
-        const QMargins frame = framed ? own : knownFrame();
+        const QMargins frame = !own.isNull() ? own : knownFrame();
+        w->setProperty(kGuessedFrame, QVariant::fromValue(frame));
         const QSize outer = w->size().grownBy(frame);
-        QPoint corner(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
-        if (!framed) corner += QPoint(frame.left(), frame.top());
-        w->move(corner);
+        const QPoint corner(over.x() + (over.width() - outer.width()) / 2,
+                            over.y() + (over.height() - outer.height()) / 2);
+        w->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), w->size()));
     }
 
     // A message box is sized to its text; a window manager's title bar,
@@ -188,21 +209,23 @@ private:
         const QScreen* screen = w->screen();
         if (screen == nullptr) return;
         const QRect area = screen->availableGeometry();
-        const QRect frame = w->frameGeometry();
-        const QSize extra = frame.size() - w->size();
+        const QMargins margins = onScreen(w) ? frameOf(w) : knownFrame();
+        const QRect frame = w->geometry().marginsAdded(margins);
         if (frame.width() > area.width() || frame.height() > area.height()) {
             // The layout keeps what it cannot do without.
-            w->resize(w->size().boundedTo(area.size() - extra));
+            w->resize(w->size().boundedTo(area.size().shrunkBy(margins)));
             return;  // the resize comes back here to place it
         }
         QPoint to = frame.topLeft();
         to.setX(std::clamp(to.x(), area.left(), area.right() + 1 - frame.width()));
         to.setY(std::clamp(to.y(), area.top(), area.bottom() + 1 - frame.height()));
-        if (to != frame.topLeft()) w->move(to);
+        if (to != frame.topLeft()) w->setGeometry(QRect(to + QPoint(margins.left(), margins.top()), w->size()));
     }
 };
 
 }  // namespace
+
+void forgetWindowPlaces() { ScreenKeeper::forgetPlaces(); }
 
 QPalette gamePalette() {
     QPalette p;

@@ -14,4 +14,8 @@ QPalette gamePalette();
 QString gameStyleSheet();
 void applyGameStyle(QApplication& app);
 
+// Windows open centred again, as at start-up, wherever the last of their
+// name stood.
+void forgetWindowPlaces();
+
 }  // namespace quendara

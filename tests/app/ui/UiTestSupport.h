@@ -39,7 +39,10 @@ inline void settleWindows() {
             if (w->windowHandle() == nullptr || !w->windowHandle()->isExposed()) return false;
             const bool frameless = w->windowFlags().testFlag(Qt::FramelessWindowHint) ||
                                    w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip;
-            if (framed && !frameless && w->frameGeometry() == w->geometry()) return false;
+            if (frameless) continue;
+            // Framed, and the widget knows the frame the window system gave.
+            const QRect outer = w->windowHandle()->frameGeometry();
+            if (framed && (outer == w->windowHandle()->geometry() || w->frameGeometry() != outer)) return false;
         }
         return true;
     };

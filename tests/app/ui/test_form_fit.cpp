@@ -59,6 +59,7 @@
 #include "app/BrowserOpening.h"
 #include "app/Game.h"
 #include "app/ui/BackupForm.h"
+#include "app/ui/GameStyle.h"
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/PracticeOpening.h"
 #include "app/ui/ProgressNote.h"
@@ -1271,7 +1272,12 @@ void keepPlace(QWidget* form) {
 // Failures name the form rather than dump the row's bytes.
 void PrintTo(const FormRow& row, std::ostream* out) { *out << row.name; }
 
-class FormFitTest : public ::testing::TestWithParam<FormRow> {};
+class FormFitTest : public ::testing::TestWithParam<FormRow> {
+protected:
+    // Windows of these names opened by the program's other tests stood
+    // where those left them: here each opens first where nothing stood.
+    static void SetUpTestSuite() { forgetWindowPlaces(); }
+};
 
 TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
     const FormRow& row = GetParam();

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "UiTestSupport.h"
@@ -36,6 +37,8 @@ TEST(WindowPlaces, TheNextWindowOfANameOpensWhereTheLastStood) {
     second->show();
     settle();
     EXPECT_EQ(second->pos(), left);
+    // Framed where it was put, it reads the frame the window system gave it.
+    EXPECT_EQ(second->frameGeometry(), second->windowHandle()->frameGeometry());
 
     // Shown again after the player moved it: where he left it.
     second->move(60, 40);
