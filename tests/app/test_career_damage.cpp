@@ -796,6 +796,10 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
              k.game});
     }
 
+    // In the season too, the crop the drafts will draft from.
+    cases.push_back({"the rookie crop deleted in the season", clubListFile(rookieClub),
+                     [lists](const fs::path& g) { fs::remove(teamListPath(g / lists, rookieClub)); }, killed[0].game});
+
     for (const Case& k : cases) {
         const fs::path copy = copyGame(k.from.empty() ? game : k.from);
         k.harm(copy);
