@@ -14,14 +14,19 @@
 
 #include "app/SeasonCycleFixture.h"
 #include "career/records/ArchiveChecks.h"
+#include "career/round/MatchRound.h"
 #include "career/start/CareerLineups.h"
+#include "career/tasks/TradeTasks.h"
 #include "career/week/CareerFilesCheck.h"
 #include "career/week/WeekCommit.h"
 #include "data/files/CareerPaths.h"
 #include "data/files/Staging.h"
+#include "data/files/WriteMoments.h"
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
+#include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
+#include "market/TradeWeek.h"
 #include "matchday/LineupFiles.h"
 #include "stats/BrowserOptions.h"
 #include "stats/PlayerGames.h"
@@ -332,6 +337,159 @@ fs::path secondYearInTheDraft(CycleCareer& c) {
     return history;
 }
 
+// The task step of `task` in week `week` of the career's calendar.
+int stepOf(const fs::path& careerRoot, int week, Task task) {
+    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(careerRoot)).calendar;
+    const auto w = static_cast<std::size_t>(week);
+    const std::vector<Task> tasks = weekTasks({calendar.weekPhases[w], calendar.weekEvents[w], calendar.weekRounds[w]});
+    const auto at = std::find(tasks.begin(), tasks.end(), task);
+    return at == tasks.end() ? -1 : static_cast<int>(at - tasks.begin());
+}
+
+// The career of a game folder, opened as the program opens it.
+struct OpenCareer {
+    CareerState state;
+    Settings settings;
+    Random random{3};
+    WeekObserver silent;
+    CareerWeek week;
+
+    explicit OpenCareer(const fs::path& gameRoot)
+        : state([] {
+              CareerState s;
+              s.careerName = "Career01";
+              return s;
+          }()),
+          week(state, gameRoot, settings, random, silent, gameTasksWithOvalRounds()) {
+        week.open();
+    }
+};
+
+// A game folder whose career was killed (SIGKILL) by `work`, run in a child
+// on a copy of `game`: the copy, as the kill left it. `ready`, set by the
+// work, opens the kill gate; the child dies at the first commit after it.
+fs::path killedCopy(const fs::path& game, const std::string& name,
+                    const std::function<void(const fs::path& copy, bool& ready)>& work) {
+    const fs::path copy = game.parent_path() / (game.filename().string() + "-" + name);
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    for (const std::string_view part : {kDataFolder, kSeasonFolder}) {
+        fs::create_directories(copy / part);
+        fs::copy(game / part, copy / part, fs::copy_options::recursive);
+    }
+    const test::ChildRun run = test::runKilledAt(
+        [&] {
+            bool ready = false;
+            setKillGate([&ready] { return ready; });
+            work(copy, ready);
+        },
+        test::killAt("committed", 1));
+    EXPECT_TRUE(run.killed) << name << ": the child was not killed at the commit";
+    return copy;
+}
+
+// The rows of a staged list as the kill left them.
+int listedRows(const fs::path& db, std::string_view table) {
+    Database list(db, OpenMode::ReadOnly);
+    if (!list.hasTable(table)) return 0;
+    return list.scalar("SELECT count(*) FROM " + quoteIdentifier(table)).toInt();
+}
+
+// A season's first home-and-away round played by a career of its own, killed
+// just past the full time's commit: the round's results are stored, its
+// files (the season record, rosters, club and coach records) staged.
+fs::path killedPastFullTime(CycleCareer& c) {
+    const int week = weekOf(readSeasonRecord(seasonRecordPath(c.root)).calendar, "Season", 1);
+    setStoredWeek(c.root, week, stepOf(c.root, week, Task::PlayWeeksGames));
+    return killedCopy(c.tmp.path(), "full-time", [](const fs::path& copy, bool& ready) {
+        OpenCareer open(copy);
+        MatchRound round(open.state, copy, open.settings, open.random, ovalOutline());
+        round.load();
+        round.setFullTimeHook([&ready](FullTimePoint p) { ready = ready || p == FullTimePoint::FilesListed; });
+        round.playRestHidden();
+    });
+}
+
+// The trade week of the career in `game`, played again: a Cats player and
+// their first-round pick go to the Swans for one of theirs, and the kill
+// comes just past the week's commit (the players moved in Ratings, the
+// picks counted, the pick file and both rosters staged).
+fs::path killedPastTradeWeek(const fs::path& game, const fs::path& career) {
+    const fs::path root = game / career;
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
+    const int week = weekWithEvent(r.calendar, "Start of Off-Season/Trade Week");
+    fs::path copy = killedCopy(game, "trade-week", [&](const fs::path& g, bool& ready) {
+        const fs::path at = g / career;
+        setStoredWeek(at, week, stepOf(at, week, Task::TradeWeek));
+        Database(at / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+            .exec("DELETE FROM TradeWeekStored WHERE Year = ?", {r.year});
+        fs::remove(draftPickFilePath(at, r.year));
+        // Room under the list limit for the player who comes.
+        Database(at / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+            .exec("UPDATE Ratings SET Contract = 1 WHERE team IN ('Cats', 'Swans') AND pno > 40");
+        OpenCareer open(g);
+        WeekContext ctx{open.state, g, open.settings, open.random, open.silent};
+        TradeWeekSetup setup = tradeWeekSetup(ctx);
+        setup.salaryCap = 1'000'000'000;
+        TradeWeek trades(std::move(setup), open.random);
+        trades.start();
+        const auto first = [&](const std::string& club) {
+            return readTeamList(at / kCurrentFolder / kListsFolder, club).players[1].name;
+        };
+        trades.addTradeCPU(trades.clock().key(), "Cats", "Swans",
+                           {TradeItem::player(first("Cats")), TradeItem::pick(1, r.year)},
+                           {TradeItem::player(first("Swans"))}, 0, 0);
+        trades.advanceTrades();
+        if (!trades.acceptOffer(1)) throw std::runtime_error("the trade was refused");
+        trades.setStoreHook([&ready](TradeStorePoint p) { ready = ready || p == TradeStorePoint::Listed; });
+        trades.storeTrades();
+    });
+    return copy;
+}
+
+// The roll-over of the career in `game`, run again in its week: a Cats
+// player whose last year ends was traded to the Swans, so the roll-over
+// sends him back to the Cats' roster; the kill comes just past its commit.
+fs::path killedPastRollOver(const fs::path& game, const fs::path& career) {
+    const fs::path root = game / career;
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(root));
+    const int week = weekWithEvent(r.calendar, kLastSigningWeek);
+    return killedCopy(game, "roll-over", [&](const fs::path& g, bool& ready) {
+        const fs::path at = g / career;
+        const fs::path current = at / kCurrentFolder;
+        const fs::path lists = current / kListsFolder;
+        setStoredWeek(at, week, stepOf(at, week, Task::PlayerContracts));
+        const OpenCareer open(g);
+        TeamListFile cats = readTeamList(lists, "Cats");
+        TeamListFile swans = readTeamList(lists, "Swans");
+        PlayerRecord moved = cats.players[2];
+        cats.players.erase(cats.players.begin() + 2);
+        moved.team = "Swans";
+        moved.contract = 1;
+        swans.players.push_back(moved);
+        writeTeamList(lists, "Cats", cats);
+        writeTeamList(lists, "Swans", swans);
+        Database(current / kDataFolder / kSeasonStatsDb)
+            .exec("UPDATE Ratings SET team = 'Swans', Contract = 1, PendingContract = 0 WHERE Name = ?", {moved.name});
+        ready = true;
+        advanceContracts(current, lists, r.year);
+    });
+}
+
+// A staged list's row of the file `ending`, its Bytes edited in place.
+void editListedBytes(const fs::path& db, std::string_view table, const std::string& ending,
+                     const std::function<void(std::string&)>& edit) {
+    Database list(db);
+    RecordSet row =
+        list.query("SELECT rowid, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(table) + " WHERE Path LIKE ?",
+                   {"%" + ending});
+    ASSERT_FALSE(row.eof()) << "no row of " << ending << " in " << table;
+    std::string bytes = row.getText("Bytes");
+    const std::int64_t id = row.value(0).toInt64();
+    edit(bytes);
+    list.exec("UPDATE " + quoteIdentifier(table) + " SET Bytes = CAST(? AS BLOB) WHERE rowid = ?", {bytes, id});
+}
+
 // The fixture's pairs, the closed season's archives, the year's pick file
 // and a roster staged by a step killed just past its commit, each damaged:
 // named at load, before anything is written. The staged roster lost,
@@ -362,6 +520,7 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         std::string what;
         std::string named;
         std::function<void(const fs::path& game)> harm;
+        fs::path from = {};  // the game folder to harm a copy of, when not `game`
     };
     std::vector<Case> cases;
     const auto pairs = [&](std::string what, std::function<void(FixtureFile&)> edit) {
@@ -585,8 +744,64 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         cases.push_back({std::string("the listed roster ") + what, clubListFile("Cats"),
                          [listDb, sql = std::string(sql)](const fs::path& g) { Database(g / listDb).exec(sql); }});
 
+    // The same rows, and the whole list, damaged after a kill just past each
+    // other kind of commit that stages files: a round's full time, the trade
+    // week and the contract roll-over.
+    CycleCareer season;
+    const fs::path seasonStats = fs::path(kCurrentFolder) / kDataFolder / kSeasonStatsDb;
+    const struct {
+        std::string kind;
+        fs::path game;
+        fs::path db;  // the list's database, in the career
+        std::string_view table;
+        std::string lost;  // the file the load names when every row is gone
+    } killed[] = {
+        {"full time", killedPastFullTime(season), fs::path(kCurrentFolder) / kDataFolder / kSeasonDataDb,
+         "FullTimeFiles", std::string(kSeasonDataFile)},
+        {"trade week", killedPastTradeWeek(game, career), seasonStats, "TradeWeekFiles",
+         draftFile(year, kNationalDraftTag)},
+        {"roll-over", killedPastRollOver(game, career), seasonStats, "ContractRollOverFiles",
+         clubListFile("Swans")},
+    };
+    ASSERT_FALSE(HasFailure());
+    const std::string catsRow = "Cats/" + clubListFile("Cats");
+    for (const auto& k : killed) {
+        const fs::path db = career / k.db;
+        ASSERT_GT(listedRows(k.game / db, k.table), 0) << k.kind << ": nothing staged";
+        const std::string table(k.table);
+        const auto row = [&](std::string what, std::function<void(std::string&)> edit) {
+            cases.push_back(
+                {k.kind + ": the listed roster " + what, clubListFile("Cats"),
+                 [db, table, catsRow, edit](const fs::path& g) { editListedBytes(g / db, table, catsRow, edit); },
+                 k.game});
+        };
+        row("cut to one byte", [](std::string& b) { b = "\x01"; });
+        row("emptied", [](std::string& b) { b.clear(); });
+        row("marked as another kind", [](std::string& b) { b[6] = '\x05'; });
+        row("with its size one more", [](std::string& b) { ++b[8]; });
+        row("with another CRC", [](std::string& b) { b[12] = static_cast<char>(b[12] ^ 0xFF); });
+        cases.push_back({k.kind + ": the listed roster listed twice", clubListFile("Cats"),
+                         [db, table, catsRow](const fs::path& g) {
+                             Database list(g / db);
+                             const std::string t = quoteIdentifier(table);
+                             list.exec("CREATE TEMP TABLE Twice AS SELECT * FROM " + t + " WHERE Path LIKE ?",
+                                       {"%" + catsRow});
+                             list.exec("UPDATE Twice SET Seq = (SELECT max(Seq) + 1 FROM " + t + ")");
+                             list.exec("INSERT INTO " + t + " SELECT * FROM Twice");
+                         },
+                         k.game});
+        cases.push_back(
+            {k.kind + ": every row of the list deleted", k.lost,
+             [db, table](const fs::path& g) { Database(g / db).exec("DELETE FROM " + quoteIdentifier(table)); },
+             k.game});
+    }
+
+    // In the season too, the crop the drafts will draft from.
+    cases.push_back({"the rookie crop deleted in the season", clubListFile(rookieClub),
+                     [lists](const fs::path& g) { fs::remove(teamListPath(g / lists, rookieClub)); }, killed[0].game});
+
     for (const Case& k : cases) {
-        const fs::path copy = copyGame(game);
+        const fs::path copy = copyGame(k.from.empty() ? game : k.from);
         k.harm(copy);
         ASSERT_FALSE(HasFatalFailure()) << k.what;
         expectNamedBeforeAnyWrite(copy, copy / career, k.named, k.what);
@@ -599,6 +814,14 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     EXPECT_EQ(load(copy), std::nullopt);
     EXPECT_EQ(readFileBytes(copy / fs::relative(rosterFile, game)), updated) << "the committed roster landed";
     fs::remove_all(copy);
+    // Left as the kill left them, the lists land.
+    for (const auto& k : killed) {
+        const fs::path sound = copyGame(k.game);
+        EXPECT_EQ(load(sound), std::nullopt) << k.kind;
+        EXPECT_EQ(listedRows(sound / career / k.db, k.table), 0) << k.kind << ": the list did not land";
+        fs::remove_all(sound);
+        fs::remove_all(k.game);
+    }
 }
 
 // Settings files that cannot be read: the career plays on with the sound

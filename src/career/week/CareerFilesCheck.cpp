@@ -586,17 +586,41 @@ namespace {
 struct RatingsPlace {
     std::string club;
     bool lapsed = false;
+    std::string startClub;  // the club the season began with
 };
 
 std::map<std::string, RatingsPlace> ratingsPlaces(Database& stats) {
     std::map<std::string, RatingsPlace> places;
-    for (RecordSet rs = stats.query("SELECT Name, team, Contract FROM Ratings"); !rs.eof(); rs.moveNext()) {
+    for (RecordSet rs = stats.query("SELECT r.Name AS Name, r.team AS team, r.Contract AS Contract, "
+                                    "(SELECT s.team FROM Ratings_Start s WHERE s.Name = r.Name LIMIT 1) AS startTeam "
+                                    "FROM Ratings r");
+         !rs.eof(); rs.moveNext()) {
         RatingsPlace p;
         p.club = rs.isNull("team") ? std::string() : rs.getText("team");
         p.lapsed = rs.isNull("Contract") || rs.getInt("Contract") <= 0;
+        p.startClub = rs.isNull("startTeam") ? std::string() : rs.getText("startTeam");
         places.emplace(lowerAscii(rs.getText("Name")), std::move(p));
     }
     return places;
+}
+
+bool rolledOver(Database& stats, int year) {
+    return stats.hasTable("ContractRollOver") &&
+           stats.scalar("SELECT count(*) FROM ContractRollOver WHERE Year = ?", {year}).toInt() > 0;
+}
+
+// Once the year's contracts have rolled over, a player whose contract
+// lapsed is on the roster of the club he began the season with, where the
+// roll-over sent him: anywhere else, its roster moves were lost.
+std::optional<std::string> lapsedAway(const RatingsPlace& place, const std::string& club,
+                                      const std::vector<std::string>& clubs) {
+    const std::string start = lowerAscii(place.startClub);
+    if (!place.lapsed || start.empty() || start == lowerAscii(club)) return std::nullopt;
+    const auto ofCareer = std::find_if(clubs.begin(), clubs.end(), [&](const std::string& c) {
+        return !c.empty() && lowerAscii(c) == start;
+    });
+    if (ofCareer == clubs.end()) return std::nullopt;
+    return "whose contract lapsed at the roll-over, which puts him on the roster of " + *ofCareer;
 }
 
 }  // namespace
@@ -612,6 +636,7 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
     const bool lapsedMayStay =
         w < record.calendar.weekPhases.size() && record.calendar.weekPhases[w] == SeasonPhase::Off;
     const std::map<std::string, RatingsPlace> places = ratingsPlaces(stats);
+    const bool lapsedSentBack = lapsedMayStay && rolledOver(stats, record.year);
     std::map<std::string, std::string> listedAt;  // lower-case name -> the roster file's club
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
@@ -638,6 +663,10 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
                 return damaged("it holds " + name + ", who is on the roster of " + at->second + " too");
             const auto place = places.find(key);
             if (place == places.end()) return damaged("it holds " + name + ", whom the career does not list");
+            if (lapsedSentBack) {
+                if (auto away = lapsedAway(place->second, club, *record.teamNames))
+                    return damaged("it holds " + name + ", " + *away);
+            }
             if (lowerAscii(place->second.club) == lowerAscii(club) || (lapsedMayStay && place->second.lapsed)) continue;
             return damaged("it holds " + name + ", whom the career lists at " +
                            (place->second.club.empty() ? std::string("no club") : place->second.club));
