@@ -2,7 +2,6 @@
 
 #include "data/OleDate.h"
 #include "data/records/RatingsTable.h"
-#include "data/schema/CareerSchemas.h"
 
 namespace quendara::developmentratings {
 
@@ -40,40 +39,18 @@ std::optional<PlimRow> plimRowNamed(Database& db, const std::string& name) {
     return readPlimRow(rs);
 }
 
-namespace {
-
-// The first row of `table` with this name, each of `columns` the table holds.
-std::optional<ColumnValues> storedRow(Database& db, std::string_view table, const std::vector<std::string>& columns,
-                                      const std::string& name) {
-    std::vector<std::string> held;
-    for (RecordSet rs = db.query("SELECT name FROM pragma_table_info(?)", {std::string(table)}); !rs.eof();
-         rs.moveNext()) {
-        const SqlValue column = rs.value(0);
-        for (const std::string& c : columns)
-            if (column.matches(SqlValue(c))) held.push_back(c);
-    }
-    if (held.empty()) return std::nullopt;
-    std::string list;
-    for (const std::string& c : held) list += (list.empty() ? "" : ", ") + quoteIdentifier(c);
-    RecordSet rs = db.query(
-        "SELECT " + list + " FROM " + quoteIdentifier(std::string(table)) + " WHERE Name = ? ORDER BY rowid LIMIT 1",
-        {name});
+std::optional<StoredRatings> storedRowNamed(Database& db, const std::string& name) {
+    const RecordSet rs = db.query(
+        "SELECT rowid AS " + std::string(kRowid) + ", * FROM Ratings WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
     if (rs.eof()) return std::nullopt;
-    ColumnValues row;
-    for (int i = 0; i < rs.columnCount(); ++i) row.emplace_back(held[static_cast<std::size_t>(i)], rs.value(i));
-    return row;
+    return readStoredRatings(rs);
 }
 
-}  // namespace
-
-std::optional<ColumnValues> storedRowNamed(Database& db, const std::string& name) {
-    return storedRow(db, kTable, schema::ratingsColumns(), name);
-}
-
-std::optional<ColumnValues> storedPlimRowNamed(Database& db, const std::string& name) {
-    std::vector<std::string> columns{std::string(plim::kName)};
-    for (const std::string& z : schema::plimZoneColumns()) columns.push_back(z);
-    return storedRow(db, kPlimTable, columns, name);
+std::optional<StoredPlim> storedPlimRowNamed(Database& db, const std::string& name) {
+    const RecordSet rs = db.query(
+        "SELECT rowid AS " + std::string(kRowid) + ", * FROM Plim WHERE Name = ? ORDER BY rowid LIMIT 1", {name});
+    if (rs.eof()) return std::nullopt;
+    return readStoredPlim(rs);
 }
 
 std::vector<std::string> playerNames(Database& db) {

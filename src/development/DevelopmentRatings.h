@@ -12,6 +12,8 @@
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/RosterRow.h"
+#include "data/records/StoredPlim.h"
+#include "data/records/StoredRatings.h"
 #include "development/PlayerDevelopment.h"
 
 namespace quendara::developmentratings {
@@ -26,11 +28,11 @@ struct PlimPoints {
 std::optional<RatingsRow> rowNamed(Database& db, const std::string& name);
 std::optional<PlimRow> plimRowNamed(Database& db, const std::string& name);
 
-// The same rows as stored, each column of the table's own list that the
-// table holds, null or text where it stands so: the editors write a value
-// the user left alone back exactly as it was.
-std::optional<ratings::ColumnValues> storedRowNamed(Database& db, const std::string& name);
-std::optional<ratings::ColumnValues> storedPlimRowNamed(Database& db, const std::string& name);
+// The same rows as stored, null or text where it stands so, with their
+// rowids: the editors write a value the user left alone back exactly as it
+// was, and templates keep what they leave to the factory.
+std::optional<StoredRatings> storedRowNamed(Database& db, const std::string& name);
+std::optional<StoredPlim> storedPlimRowNamed(Database& db, const std::string& name);
 
 // Every player's name, in table order (rows with no name left out).
 std::vector<std::string> playerNames(Database& db);

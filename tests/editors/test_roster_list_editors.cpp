@@ -89,6 +89,9 @@ TEST_F(ListEditors, UnchangedSaveLeavesBothRowsAsStored) {
         d.exec(
             "UPDATE Ratings SET crumbs = 0, pno = 0, Potential = 0, impr_r = 0, Salary = 52500, height = 120, "
             "\"preferred pos\" = '', overall = 77 WHERE Name = 'Luke Parker'");
+        // Fractions the boxes show rounded, a null, and a mark kept as text.
+        d.exec("UPDATE Ratings SET \"Long Kick\" = 55.4, Town = NULL WHERE Name = 'Luke Parker'");
+        d.exec("UPDATE Plim SET r = 55.4, nk = '-1.0' WHERE Name = 'Luke Parker'");
     }
     const auto ratings = rowOf(db, "Ratings", "Luke Parker");
     const auto plim = rowOf(db, "Plim", "Luke Parker");
@@ -98,6 +101,8 @@ TEST_F(ListEditors, UnchangedSaveLeavesBothRowsAsStored) {
     EXPECT_EQ(open.loaded.get(SheetField::Number), "-1");
     EXPECT_EQ(open.loaded.get(SheetField::Height), "-1");
     EXPECT_EQ(open.loaded.get(SheetField::Salary), "52500");
+    EXPECT_EQ(open.loaded.get(SheetField::LongKick), "55");
+    EXPECT_EQ(open.loaded.get(SheetField::PlimRuck), "55.4");
     editor.save(open, open.loaded);
     EXPECT_EQ(rowOf(db, "Ratings", "Luke Parker"), ratings);
     EXPECT_EQ(rowOf(db, "Plim", "Luke Parker"), plim);

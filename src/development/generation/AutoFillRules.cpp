@@ -6,6 +6,7 @@
 
 #include "data/NumberRules.h"
 #include "data/Random.h"
+#include "development/generation/FactoryRows.h"
 #include "development/generation/NameDraws.h"
 #include "development/generation/PlayerDraws.h"
 #include "development/generation/Positions.h"
@@ -530,38 +531,39 @@ int scaleTemplateRating(Random& random, int value, int overallSlider, int variat
 
 int autoRating(Random& random, const TemplateRecord& model, std::string_view kind, int overallSlider, int groupSlider,
                int variation) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kScaled = {{
-        {"Crumbs", "crumbs"},
-        {"Clearance", "clearance"},
-        {"Long Kick", "Long Kick"},
-        {"Short Kick", "Short Kick"},
-        {"KickMax", "kickMax"},
-        {"Mark Contest", "mark contest"},
-        {"Mark Uncontest", "mark uncontest"},
-        {"HBall", "HBall"},
-        {"Tack", "tack"},
-        {"Strength", "Strength"},
-        {"Speed", "Speed"},
-        {"Agility", "Agility"},
-        {"Health", "Health"},
-        {"HO", "ho"},
-        {"Goal Acc Grnd", "goal acc grnd"},
-        {"Goal Acc Mark", "goal acc mark"},
-        {"Goal Sense", "goalSense"},
-        {"Def Grnd", "Def Grnd"},
-        {"Def Air", "Def Air"},
-        {"Def One", "Def One"},
+    using R = StoredRatings;
+    static constexpr std::array<std::pair<std::string_view, SqlValue R::*>, 20> kScaled = {{
+        {"Crumbs", &R::crumbs},
+        {"Clearance", &R::clearance},
+        {"Long Kick", &R::longKick},
+        {"Short Kick", &R::shortKick},
+        {"KickMax", &R::kickMax},
+        {"Mark Contest", &R::markContest},
+        {"Mark Uncontest", &R::markUncontest},
+        {"HBall", &R::hBall},
+        {"Tack", &R::tack},
+        {"Strength", &R::strength},
+        {"Speed", &R::speed},
+        {"Agility", &R::agility},
+        {"Health", &R::health},
+        {"HO", &R::ho},
+        {"Goal Acc Grnd", &R::goalAccGrnd},
+        {"Goal Acc Mark", &R::goalAccMark},
+        {"Goal Sense", &R::goalSense},
+        {"Def Grnd", &R::defGrnd},
+        {"Def Air", &R::defAir},
+        {"Def One", &R::defOne},
     }};
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kPlain = {{
-        {"Short Kick Per", "short kick per"},
-        {"Long Kick Per", "long kick per"},
-        {"HBall Per", "hball per"},
-        {"Run Per", "run per"},
-        {"PlayerType", "PlayerType"},
+    static constexpr std::array<std::pair<std::string_view, SqlValue R::*>, 5> kPlain = {{
+        {"Short Kick Per", &R::shortKickPer},
+        {"Long Kick Per", &R::longKickPer},
+        {"HBall Per", &R::hballPer},
+        {"Run Per", &R::runPer},
+        {"PlayerType", &R::playerType},
     }};
-    for (const auto& [k, column] : kScaled) {
+    for (const auto& [k, field] : kScaled) {
         if (k == kind) {
-            return scaleTemplateRating(random, cint(model.ratings.number(column)), overallSlider, variation,
+            return scaleTemplateRating(random, cint(rowNumber(model.ratings.*field)), overallSlider, variation,
                                        groupSlider);
         }
     }
@@ -569,9 +571,9 @@ int autoRating(Random& random, const TemplateRecord& model, std::string_view kin
         kind == "Leadership") {
         return scaleTemplateRating(random, 50, overallSlider, 45, groupSlider);
     }
-    for (const auto& [k, column] : kPlain) {
+    for (const auto& [k, field] : kPlain) {
         if (k == kind) {
-            return cint(model.ratings.number(column));
+            return cint(rowNumber(model.ratings.*field));
         }
     }
     return 50;

@@ -3,17 +3,38 @@
 namespace quendara {
 
 const std::array<RatingColumn, kRatingBoxes>& ratingColumns() {
+    using R = StoredRatings;
+    using S = Section;
     static const std::array<RatingColumn, kRatingBoxes> columns = {{
-        {"Long Kick", Section::Kicking},     {"Short Kick", Section::Kicking},    {"goal acc grnd", Section::Kicking},
-        {"goal acc mark", Section::Kicking}, {"kickMax", Section::Kicking},       {"ho", Section::Skill},
-        {"HBall", Section::Skill},           {"crumbs", Section::Skill},          {"clearance", Section::Skill},
-        {"goalSense", Section::Skill},       {"freeKickTend", Section::Skill},    {"mark contest", Section::Mark},
-        {"mark uncontest", Section::Mark},   {"Def Grnd", Section::Defence},      {"Def Air", Section::Defence},
-        {"Def One", Section::Defence},       {"discipline", Section::Defence},    {"tack", Section::Defence},
-        {"Strength", Section::Athleticism},  {"Speed", Section::Athleticism},     {"Agility", Section::Athleticism},
-        {"Health", Section::Athleticism},    {"short kick per", Section::Shares}, {"long kick per", Section::Shares},
-        {"hball per", Section::Shares},      {"run per", Section::Shares},        {"leadership", Section::Misc},
-        {"Inj Tend", Section::Misc},         {"Rep Tend", Section::Misc},
+        {&R::longKick, S::Kicking},
+        {&R::shortKick, S::Kicking},
+        {&R::goalAccGrnd, S::Kicking},
+        {&R::goalAccMark, S::Kicking},
+        {&R::kickMax, S::Kicking},
+        {&R::ho, S::Skill},
+        {&R::hBall, S::Skill},
+        {&R::crumbs, S::Skill},
+        {&R::clearance, S::Skill},
+        {&R::goalSense, S::Skill},
+        {&R::freeKickTend, S::Skill},
+        {&R::markContest, S::Mark},
+        {&R::markUncontest, S::Mark},
+        {&R::defGrnd, S::Defence},
+        {&R::defAir, S::Defence},
+        {&R::defOne, S::Defence},
+        {&R::discipline, S::Defence},
+        {&R::tack, S::Defence},
+        {&R::strength, S::Athleticism},
+        {&R::speed, S::Athleticism},
+        {&R::agility, S::Athleticism},
+        {&R::health, S::Athleticism},
+        {&R::shortKickPer, S::Shares},
+        {&R::longKickPer, S::Shares},
+        {&R::hballPer, S::Shares},
+        {&R::runPer, S::Shares},
+        {&R::leadership, S::Misc},
+        {&R::injTend, S::Misc},
+        {&R::repTend, S::Misc},
     }};
     return columns;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/records/StoredRatings.h"
 #include "development/generation/AutoFillRules.h"
 
 namespace quendara {
@@ -69,7 +70,7 @@ enum class Section { Kicking, Athleticism, Skill, Mark, Defence, Misc, Shares };
 inline constexpr int kSectionSliders = 6;
 
 struct RatingColumn {
-    std::string_view column;  // Ratings column
+    SqlValue StoredRatings::*field;  // its column of a stored row
     Section section;
 };
 const std::array<RatingColumn, kRatingBoxes>& ratingColumns();

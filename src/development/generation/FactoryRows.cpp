@@ -1,53 +1,11 @@
 #include "development/generation/FactoryRows.h"
 
-#include <strings.h>
-
 #include <charconv>
 #include <cmath>
 
-#include "data/db/SqlRecordSet.h"
-
 namespace quendara {
 
-namespace {
-
-bool sameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
-const SqlValue kNull;
-
-}  // namespace
-
-RowValues::RowValues(const RecordSet& rs) {
-    for (int i = 0; i < rs.columnCount(); ++i) {
-        // A joined row may repeat a name; the first one is what a lookup finds.
-        if (!has(rs.columnName(i))) {
-            fields_.emplace_back(rs.columnName(i), rs.value(i));
-        }
-    }
-}
-
-bool RowValues::has(std::string_view column) const {
-    for (const auto& f : fields_) {
-        if (sameNoCase(f.first, column)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-const SqlValue& RowValues::value(std::string_view column) const {
-    for (const auto& f : fields_) {
-        if (sameNoCase(f.first, column)) {
-            return f.second;
-        }
-    }
-    return kNull;
-}
-
-double RowValues::number(std::string_view column) const {
-    const SqlValue& v = value(column);
+double rowNumber(const SqlValue& v) {
     switch (v.type()) {
     case SqlValue::Type::Null: return 0.0;
     case SqlValue::Type::Integer:
@@ -63,9 +21,6 @@ double RowValues::number(std::string_view column) const {
     return 0.0;
 }
 
-std::string RowValues::text(std::string_view column) const {
-    const SqlValue& v = value(column);
-    return v.isNull() ? std::string() : v.toText();
-}
+std::string rowText(const SqlValue& v) { return v.isNull() ? std::string() : v.toText(); }
 
 }  // namespace quendara

@@ -67,17 +67,17 @@ bool isRatingsColumn(const std::string& column) {
 std::vector<std::string> listTemplates(Database& templates) { return developmentratings::playerNames(templates); }
 
 TemplateRecord readTemplate(Database& templates, const std::string& name) {
-    std::optional<ratings::ColumnValues> ratings = developmentratings::storedRowNamed(templates, name);
+    std::optional<StoredRatings> ratings = developmentratings::storedRowNamed(templates, name);
     if (!ratings) {
         throw TemplateError("Template \"" + name + "\" was not found in " + templates.file().string() + ".");
     }
-    std::optional<ratings::ColumnValues> plim = developmentratings::storedPlimRowNamed(templates, name);
+    std::optional<StoredPlim> plim = developmentratings::storedPlimRowNamed(templates, name);
     if (!plim) {
         throw TemplateError("Template \"" + name +
                             "\" cannot be used: it has no development points (no Plim row). Save it again as a "
                             "template to complete it.");
     }
-    return TemplateRecord{RowValues(std::move(*ratings)), RowValues(std::move(*plim))};
+    return TemplateRecord{std::move(*ratings), std::move(*plim)};
 }
 
 std::vector<TemplateSource> parseTemplatesText(const std::string& text, const std::string& fileName) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "data/GameError.h"
-#include "development/generation/FactoryRows.h"
+#include "data/records/StoredPlim.h"
+#include "data/records/StoredRatings.h"
 
 namespace quendara {
 
@@ -22,9 +23,11 @@ public:
     using GameError::GameError;
 };
 
+// Both rows as stored: what a template leaves to the factory reads null,
+// -1 or "-1.0".
 struct TemplateRecord {
-    RowValues ratings;
-    RowValues plim;
+    StoredRatings ratings;
+    StoredPlim plim;
 };
 
 // Every template name in the table's own order, also those without a Plim

@@ -15,6 +15,7 @@
 #include "data/records/RatingsTable.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/DevelopmentRatings.h"
+#include "development/generation/FactoryRows.h"
 #include "development/generation/Positions.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/FactoryRatings.h"
@@ -35,8 +36,7 @@ constexpr std::string_view kNotInList = "Attempted to load data that does not ex
 
 // A detail a template leaves to the factory is stored as the number -1,
 // which a text column keeps as "-1.0": either reads as unset.
-std::string detailText(const RowValues& row, std::string_view column) {
-    const SqlValue& v = row.value(column);
+std::string detailText(const SqlValue& v) {
     if (v.isNull()) return {};
     if (v.type() != SqlValue::Type::Text) return v.toDouble() == -1 ? std::string(kUnset) : v.toText();
     std::string text = v.toText();
@@ -254,17 +254,17 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
         if (isTemplate) {
             model = readTemplate(db, name);
         } else {
-            std::optional<ratings::ColumnValues> r = developmentratings::storedRowNamed(db, name);
-            std::optional<ratings::ColumnValues> p = developmentratings::storedPlimRowNamed(db, name);
+            std::optional<StoredRatings> r = developmentratings::storedRowNamed(db, name);
+            std::optional<StoredPlim> p = developmentratings::storedPlimRowNamed(db, name);
             if (!r || !p) {
                 throw FactoryError("Player \"" + name +
                                    "\" cannot be loaded: " + (!r ? "there is no such player." : "he has no Plim row."));
             }
-            model = TemplateRecord{RowValues(std::move(*r)), RowValues(std::move(*p))};
+            model = TemplateRecord{std::move(*r), std::move(*p)};
         }
     }
-    const RowValues& row = model.ratings;
-    const RowValues& plim = model.plim;
+    const StoredRatings& row = model.ratings;
+    const StoredPlim& plim = model.plim;
     std::vector<std::string> messages;
     const bool details = !isTemplate || parts.details;
     const bool development = !isTemplate || parts.development;
@@ -283,40 +283,41 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     auto inRange = [](int v, int low, int high) { return v == kNotSet || (v >= low && v <= high); };
 
     if (details) {
-        putPosition(form.preferred, row.text(ratings::col::kPreferredPos));
-        putPosition(form.secondary, row.text(ratings::col::kSecondaryPos));
-        putPosition(form.third, row.text(ratings::col::kThirdPos));
-        form.key = row.number(ratings::col::kKeyPos) != 0;
+        putPosition(form.preferred, rowText(row.preferredPos));
+        putPosition(form.secondary, rowText(row.secondaryPos));
+        putPosition(form.third, rowText(row.thirdPos));
+        form.key = rowNumber(row.keyPos) != 0;
     }
     if (development) {
-        const int potential = cint(row.number(ratings::col::kPotential));
+        const int potential = cint(rowNumber(row.potential));
         form.potential = fromStored(potential == 0 ? 50 : potential);
         form.games = isTemplate ? std::optional<int>(0) : fromStored(gamesInHistory(name, toStored(form.games)));
-        static constexpr std::array<std::string_view, 6> kZones = {"r", "bf", "b", "c", "f", "ff"};
+        static constexpr std::array<SqlValue StoredPlim::*, 6> kZones = {
+            &StoredPlim::r, &StoredPlim::bf, &StoredPlim::b, &StoredPlim::c, &StoredPlim::f, &StoredPlim::ff};
         for (std::size_t i = 0; i < 6; ++i) {
-            form.plim.field[i] = fromStored(plim.number(kZones[i]));
-            form.impr.field[i] = convertImprIn(row.number(kImprColumns[i]));
+            form.plim.field[i] = fromStored(rowNumber(plim.*kZones[i]));
+            form.impr.field[i] = convertImprIn(rowNumber(row.*kImprFields[i]));
         }
-        form.plim.k = fromStored(plim.number("k"));
-        form.plim.nk = fromStored(plim.number("nk"));
-        form.impr.nk = convertImprIn(row.number("impr_nk"));
-        form.impr.k = convertImprIn(row.number("impr_k"));
+        form.plim.k = fromStored(rowNumber(plim.k));
+        form.plim.nk = fromStored(rowNumber(plim.nk));
+        form.impr.nk = convertImprIn(rowNumber(row.imprNK));
+        form.impr.k = convertImprIn(rowNumber(row.imprK));
     }
     if (skills) {
         const auto& columns = ratingColumns();
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            form.ratings[i] = cint(row.number(columns[i].column));
+            form.ratings[i] = cint(rowNumber(row.*columns[i].field));
         }
         form.baseValues = form.ratings;
     }
     if (details) {
-        form.club = fromStored(detailText(row, ratings::col::kTeam));
+        form.club = fromStored(detailText(row.team));
         form.newClub.clear();
-        const int height = cint(row.number("height"));
-        const int weight = cint(row.number("weight"));
+        const int height = cint(rowNumber(row.height));
+        const int weight = cint(rowNumber(row.weight));
         put(form.height, fromStored(height), inRange(height, kLeastHeight, kMostHeight));
         put(form.weight, fromStored(weight), inRange(weight, kLeastWeight, kMostWeight));
-        const std::string dobText = row.text(ratings::col::kDob);
+        const std::string dobText = rowText(row.dob);
         const auto ole = oleFromIso(dobText);
         if (!ole || *ole == kEmptyDate) {
             form.day = form.month = form.year = std::nullopt;
@@ -326,22 +327,22 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
             form.month = d.m;
             put(form.year, d.y, inRange(d.y, 1900, thisYear));
         }
-        const std::string lineup = detailText(row, ratings::col::kLineupType);
+        const std::string lineup = detailText(row.lineupType);
         namespace list = ratings::list;
         put(form.lineupType, fromStored(lineup),
             lineup == kUnset || lineup == list::kSenior || lineup == list::kRookie || lineup == list::kVeteran);
-        const int contract = cint(row.number(ratings::col::kContract));
+        const int contract = cint(rowNumber(row.contract));
         put(form.contract, fromStored(contract), inRange(contract, 0, 10));
-        form.salary = fromStored(row.number(ratings::col::kSalary));  // the salary list takes any amount loaded
-        const int debut = cint(row.number(ratings::col::kDebut));
+        form.salary = fromStored(rowNumber(row.salary));  // the salary list takes any amount loaded
+        const int debut = cint(rowNumber(row.debut));
         put(form.debut, fromStored(debut), debut == 0 || inRange(debut, 1900, thisYear));
-        const std::string state = detailText(row, "State");
+        const std::string state = detailText(row.state);
         put(form.state, fromStored(state),
             state == kUnset || std::find(kStates.begin(), kStates.end(), state) != kStates.end());
-        form.town = fromStored(detailText(row, "Town"));
-        const int pno = cint(row.number(ratings::col::kPno));
+        form.town = fromStored(detailText(row.town));
+        const int pno = cint(rowNumber(row.pno));
         put(form.number, fromStored(pno), inRange(pno, 0, 99));
-        const int type = cint(row.number("PlayerType"));
+        const int type = cint(rowNumber(row.playerType));
         if (type >= 1 && type <= 7) {
             form.playerType = std::string(autofill::kPlayerTypeNames[static_cast<std::size_t>(type - 1)]);
         }
@@ -349,7 +350,7 @@ std::vector<std::string> PlayerFactory::loadModel(FactoryInputs& form, const fs:
     if (isTemplate && parts.details) {
         form.name.reset();
     } else if (!isTemplate || parts.skills || parts.development) {
-        form.name = fromStored(row.text(ratings::col::kName));
+        form.name = fromStored(rowText(row.name));
     }
     return messages;
 }

@@ -109,22 +109,21 @@ std::vector<std::string> PlayerEditor::players(const std::string& club) const {
 
 OpenPlayer PlayerEditor::load(const std::string& name) const {
     Database db(db_, OpenMode::ReadOnly);
-    std::optional<ratings::ColumnValues> r = developmentratings::storedRowNamed(db, name);
-    std::optional<ratings::ColumnValues> p = developmentratings::storedPlimRowNamed(db, name);
+    std::optional<StoredRatings> r = developmentratings::storedRowNamed(db, name);
+    std::optional<StoredPlim> p = developmentratings::storedPlimRowNamed(db, name);
     if (!r || !p) {
         throw RosterEditError(kNameNotMatching);
     }
     OpenPlayer open;
-    open.ratings = RowValues(std::move(*r));
-    open.plim = RowValues(std::move(*p));
-    open.name = open.ratings.text(ratings::col::kName);
+    open.ratings = std::move(*r);
+    open.plim = std::move(*p);
+    open.name = open.ratings.name.isNull() ? std::string() : open.ratings.name.toText();
     PlayerSheet sheet = defaultSheet();
     for (const EditorBox& box : editorBoxes()) {
         if (box.column.empty()) continue;
-        const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
-        sheet.set(box.field, loadedText(box, row.value(box.column), thisYear_));
+        sheet.set(box.field, loadedText(box, box.column.in(open.ratings, open.plim), thisYear_));
     }
-    fillDate(sheet, open.ratings.value(ratings::col::kDob));
+    fillDate(sheet, open.ratings.dob);
     for (const SheetField part : {SheetField::BirthDay, SheetField::BirthMonth, SheetField::BirthYear}) {
         if (!isBoxItem(*findBox(part), sheet.get(part), thisYear_)) sheet.set(part, "-1");
     }
@@ -171,20 +170,20 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
     ratings::ColumnValues plim;
     for (const EditorBox& box : editorBoxes()) {
         if (box.column.empty()) continue;
-        auto& target = box.kind == BoxKind::Plim ? plim : ratingsRow;
-        const RowValues& row = box.kind == BoxKind::Plim ? open.plim : open.ratings;
-        if (unchanged(box.field) && row.has(box.column)) {
-            target.emplace_back(std::string(box.column), row.value(box.column));
+        auto& target = box.column.plim != nullptr ? plim : ratingsRow;
+        const std::string column(box.column.name());
+        if (unchanged(box.field)) {
+            target.emplace_back(column, box.column.in(open.ratings, open.plim));
             continue;
         }
         SqlValue v = savedValue(box, sheet.get(box.field));
         if (box.kind == BoxKind::PlayerType && v.isNull()) continue;  // "-1" keeps the column as it is
-        target.emplace_back(std::string(box.column), std::move(v));
+        target.emplace_back(column, std::move(v));
     }
     const bool dateKept =
         unchanged(SheetField::BirthDay) && unchanged(SheetField::BirthMonth) && unchanged(SheetField::BirthYear);
-    if (dateKept && open.ratings.has(ratings::col::kDob)) {
-        ratingsRow.emplace_back(ratings::col::kDob, open.ratings.value(ratings::col::kDob));
+    if (dateKept) {
+        ratingsRow.emplace_back(ratings::col::kDob, open.ratings.dob);
     } else {
         const std::string& d = sheet.get(SheetField::BirthDay);
         const std::string& m = sheet.get(SheetField::BirthMonth);
@@ -199,9 +198,8 @@ int PlayerEditor::save(OpenPlayer& open, const PlayerSheet& sheet) {
         ratingsRow.emplace_back(ratings::col::kDob, iso);
     }
     const int overall = sheetOverall(sheet);
-    if (!open.isNew && std::to_string(overall) == open.loaded.get(SheetField::Overall) &&
-        open.ratings.has(ratings::col::kOverall)) {
-        ratingsRow.emplace_back(ratings::col::kOverall, open.ratings.value(ratings::col::kOverall));
+    if (!open.isNew && std::to_string(overall) == open.loaded.get(SheetField::Overall)) {
+        ratingsRow.emplace_back(ratings::col::kOverall, open.ratings.overall);
     } else {
         ratingsRow.emplace_back(ratings::col::kOverall, overall);
     }

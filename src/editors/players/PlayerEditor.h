@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "development/generation/FactoryRows.h"
+#include "data/records/StoredPlim.h"
+#include "data/records/StoredRatings.h"
 #include "editors/players/PlayerSheet.h"
 
 namespace quendara {
@@ -21,8 +22,8 @@ struct OpenPlayer {
     std::string name;
     bool isNew = false;
     PlayerSheet loaded;
-    RowValues ratings;
-    RowValues plim;
+    StoredRatings ratings;
+    StoredPlim plim;
 };
 
 class PlayerEditor {

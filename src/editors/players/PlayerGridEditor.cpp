@@ -50,18 +50,9 @@ std::string_view tableName(GridTable t) { return t == GridTable::Ratings ? ratin
 
 bool isShareColumn(const std::string& column) {
     for (const SheetField field : kShareFields) {
-        if (same(findBox(field)->column, column)) return true;
+        if (same(findBox(field)->column.name(), column)) return true;
     }
     return false;
-}
-
-// A column of the table as a field of a stored row; none for a column the
-// core does not list.
-std::optional<SqlValue StoredRatings::*> storedField(std::string_view column) {
-    for (const StoredColumn& c : storedColumns()) {
-        if (same(c.name, column)) return c.field;
-    }
-    return std::nullopt;
 }
 
 // The editor's share rule on the row as the edits would leave it, named by
@@ -72,9 +63,9 @@ void checkShares(Database& db, std::int64_t rowid, const std::vector<std::pair<s
     if (!row) return;
     std::array<ShareValue, 4> shares;
     for (std::size_t i = 0; i < kShareFields.size(); ++i) {
-        const std::string_view column = findBox(kShareFields[i])->column;
-        const auto field = storedField(column);
-        SqlValue v = field ? (*row).**field : SqlValue();
+        const BoxColumn& share = findBox(kShareFields[i])->column;
+        const std::string_view column = share.name();
+        SqlValue v = (*row).*share.ratings;
         for (const auto& [edited, value] : edits) {
             if (same(edited, column)) v = value;
         }

@@ -21,103 +21,121 @@ const std::vector<std::string_view> kTypes = {
     "Goal Sneak", "Defensive", "Full Forward", "Full back", "Normal", "Runs Hard", "Doesn't cover much ground"};
 
 using F = SheetField;
+using R = StoredRatings;
 
-EditorBox rating(F field, std::string_view caption, std::string_view column) {
+EditorBox rating(F field, std::string_view caption, SqlValue R::*column) {
     return {field, caption, column, P::Ratings, K::Numbers, 1, 99, true};
 }
 
-EditorBox improvement(F field, std::string_view caption, std::string_view column) {
+EditorBox improvement(F field, std::string_view caption, SqlValue R::*column) {
     return {field, caption, column, P::Development, K::Numbers, 1, 10, true};
 }
 
-EditorBox plim(F field, std::string_view caption, std::string_view column) {
+EditorBox plim(F field, std::string_view caption, SqlValue StoredPlim::*column) {
     return {field, caption, column, P::Development, K::Plim};
 }
 
 // In the order of SheetField: a box is found by its field's number.
 std::vector<EditorBox> makeBoxes() {
     return {
-        {F::Team, "Team", "team", P::Details, K::Team},
-        {F::Height, "Height", "height", P::Details, K::Numbers, 130, 230},
-        {F::Weight, "Weight", "weight", P::Details, K::Numbers, 50, 200},
-        {F::BirthDay, "DOB", "", P::Details, K::Day, 1, 31},
-        {F::BirthMonth, "", "", P::Details, K::Month, 1, 12},
-        {F::BirthYear, "", "", P::Details, K::Year},
-        {F::LineupType, "Lineup Type", "lineupType", P::Details, K::Texts, 0, 0, false, {"n", "r", "v"}},
-        {F::PreferredPosition, "Preferred Pos", "preferred pos", P::Details, K::Texts, 0, 0, false, kPositions},
-        {F::SecondaryPosition, "Secondary Pos", "secondary pos", P::Details, K::Texts, 0, 0, false, kPositions},
-        {F::ThirdPosition, "Third Pos", "third pos", P::Details, K::Texts, 0, 0, false, kPositions},
-        {F::KeyPosition, "Key Position Player", "key pos", P::Details, K::Key},
-        {F::ContractYears, "Contract Years", "contract", P::Details, K::Numbers, 0, 10},
-        {F::Salary, "Contract $ per year", "Salary", P::Details, K::Salary, kLeastSalary, kMostSalary},
-        {F::Number, "NO", "pno", P::Details, K::Numbers, 0, 99, true},
-        {F::Debut, "Debut", "Debut", P::Details, K::Debut},
+        {F::Team, "Team", &R::team, P::Details, K::Team},
+        {F::Height, "Height", &R::height, P::Details, K::Numbers, 130, 230},
+        {F::Weight, "Weight", &R::weight, P::Details, K::Numbers, 50, 200},
+        {F::BirthDay, "DOB", {}, P::Details, K::Day, 1, 31},
+        {F::BirthMonth, "", {}, P::Details, K::Month, 1, 12},
+        {F::BirthYear, "", {}, P::Details, K::Year},
+        {F::LineupType, "Lineup Type", &R::lineupType, P::Details, K::Texts, 0, 0, false, {"n", "r", "v"}},
+        {F::PreferredPosition, "Preferred Pos", &R::preferredPos, P::Details, K::Texts, 0, 0, false, kPositions},
+        {F::SecondaryPosition, "Secondary Pos", &R::secondaryPos, P::Details, K::Texts, 0, 0, false, kPositions},
+        {F::ThirdPosition, "Third Pos", &R::thirdPos, P::Details, K::Texts, 0, 0, false, kPositions},
+        {F::KeyPosition, "Key Position Player", &R::keyPos, P::Details, K::Key},
+        {F::ContractYears, "Contract Years", &R::contract, P::Details, K::Numbers, 0, 10},
+        {F::Salary, "Contract $ per year", &R::salary, P::Details, K::Salary, kLeastSalary, kMostSalary},
+        {F::Number, "NO", &R::pno, P::Details, K::Numbers, 0, 99, true},
+        {F::Debut, "Debut", &R::debut, P::Details, K::Debut},
         {F::State,
          "State",
-         "State",
+         &R::state,
          P::Details,
          K::Texts,
          0,
          0,
          false,
          {"N/A", "VIC", "SA", "WA", "NSW", "QLD", "TAS", "ACT", "NT", "Ireland", "OTH"}},
-        {F::Town, "Town", "Town", P::Details, K::Free},
+        {F::Town, "Town", &R::town, P::Details, K::Free},
         // Career games live in the history database, not in the list: the
         // box only feeds the auto-fill rules.
-        {F::Games, "Games", "", P::Details, K::Numbers, 0, 450},
-        rating(F::Crumbs, "Crumbs", "crumbs"),
-        rating(F::Clearance, "Clearance", "clearance"),
-        rating(F::LongKick, "Long Kick", "Long Kick"),
-        rating(F::ShortKick, "Short Kick", "Short Kick"),
-        rating(F::KickMax, "Kick Max", "kickMax"),
-        rating(F::GoalAccuracyInPlay, "Goal Accuracy - In Play", "goal acc grnd"),
-        rating(F::GoalAccuracySetShot, "Goal Accuracy - Set shot", "goal acc mark"),
-        rating(F::GoalSense, "Goal Sense", "goalSense"),
-        rating(F::Handball, "Handball", "HBall"),
-        rating(F::MarkContested, "Mark - Contested", "mark contest"),
-        rating(F::MarkUncontested, "Mark - Uncontested", "mark uncontest"),
-        rating(F::Tackling, "Tackling", "tack"),
-        rating(F::Strength, "Strength", "Strength"),
-        rating(F::Speed, "Speed", "Speed"),
-        rating(F::Agility, "Agility", "Agility"),
-        rating(F::Health, "Health", "Health"),
-        rating(F::HitOut, "Hit Out", "ho"),
-        rating(F::FreeKickTendency, "Free Kick Tendency", "freeKickTend"),
-        rating(F::Discipline, "Discipline", "discipline"),
-        rating(F::InjuryTendency, "Injury Tendency", "Inj Tend"),
-        rating(F::ReportTendency, "Report Tendency", "Rep Tend"),
-        rating(F::Leadership, "Leadership", "leadership"),
-        rating(F::DefenceGround, "Defence Ground Level", "Def Grnd"),
-        rating(F::DefenceAir, "Defence in Air", "Def Air"),
-        rating(F::DefenceOneOnOne, "Defence One on One", "Def One"),
-        rating(F::ShortKickShare, "Short Kick %", "short kick per"),
-        rating(F::LongKickShare, "Long Kick %", "long kick per"),
-        rating(F::HandballShare, "Handball %", "hball per"),
-        rating(F::RunShare, "Run %", "run per"),
-        {F::PlayerType, "Player Type", "PlayerType", P::Ratings, K::PlayerType, 0, 0, false, kTypes},
-        {F::Potential, "Potential", "Potential", P::Development, K::Numbers, 1, 99, true},
-        improvement(F::ImprovementRuck, "Improvement Ruck", "impr_r"),
-        improvement(F::ImprovementBackFifty, "Improvement Back Fifty", "impr_bf"),
-        improvement(F::ImprovementBack, "Improvement Back", "impr_b"),
-        improvement(F::ImprovementCenter, "Improvement Center", "impr_c"),
-        improvement(F::ImprovementForward, "Improvement Forward", "impr_f"),
-        improvement(F::ImprovementForwardFifty, "Improvement Forward Fifty", "impr_ff"),
-        improvement(F::ImprovementKey, "Improvement Key Position", "impr_k"),
-        improvement(F::ImprovementNonKey, "Improvement Non Key Position", "impr_nk"),
-        plim(F::PlimRuck, "Plim Ruck", "r"),
-        plim(F::PlimBackFifty, "Plim Back Fifty", "bf"),
-        plim(F::PlimBack, "Plim Back", "b"),
-        plim(F::PlimCenter, "Plim Center", "c"),
-        plim(F::PlimForward, "Plim Forward", "f"),
-        plim(F::PlimForwardFifty, "Plim Forward Fifty", "ff"),
-        plim(F::PlimKey, "Plim Key Position", "k"),
-        plim(F::PlimNonKey, "Plim Non Key Position", "nk"),
+        {F::Games, "Games", {}, P::Details, K::Numbers, 0, 450},
+        rating(F::Crumbs, "Crumbs", &R::crumbs),
+        rating(F::Clearance, "Clearance", &R::clearance),
+        rating(F::LongKick, "Long Kick", &R::longKick),
+        rating(F::ShortKick, "Short Kick", &R::shortKick),
+        rating(F::KickMax, "Kick Max", &R::kickMax),
+        rating(F::GoalAccuracyInPlay, "Goal Accuracy - In Play", &R::goalAccGrnd),
+        rating(F::GoalAccuracySetShot, "Goal Accuracy - Set shot", &R::goalAccMark),
+        rating(F::GoalSense, "Goal Sense", &R::goalSense),
+        rating(F::Handball, "Handball", &R::hBall),
+        rating(F::MarkContested, "Mark - Contested", &R::markContest),
+        rating(F::MarkUncontested, "Mark - Uncontested", &R::markUncontest),
+        rating(F::Tackling, "Tackling", &R::tack),
+        rating(F::Strength, "Strength", &R::strength),
+        rating(F::Speed, "Speed", &R::speed),
+        rating(F::Agility, "Agility", &R::agility),
+        rating(F::Health, "Health", &R::health),
+        rating(F::HitOut, "Hit Out", &R::ho),
+        rating(F::FreeKickTendency, "Free Kick Tendency", &R::freeKickTend),
+        rating(F::Discipline, "Discipline", &R::discipline),
+        rating(F::InjuryTendency, "Injury Tendency", &R::injTend),
+        rating(F::ReportTendency, "Report Tendency", &R::repTend),
+        rating(F::Leadership, "Leadership", &R::leadership),
+        rating(F::DefenceGround, "Defence Ground Level", &R::defGrnd),
+        rating(F::DefenceAir, "Defence in Air", &R::defAir),
+        rating(F::DefenceOneOnOne, "Defence One on One", &R::defOne),
+        rating(F::ShortKickShare, "Short Kick %", &R::shortKickPer),
+        rating(F::LongKickShare, "Long Kick %", &R::longKickPer),
+        rating(F::HandballShare, "Handball %", &R::hballPer),
+        rating(F::RunShare, "Run %", &R::runPer),
+        {F::PlayerType, "Player Type", &R::playerType, P::Ratings, K::PlayerType, 0, 0, false, kTypes},
+        {F::Potential, "Potential", &R::potential, P::Development, K::Numbers, 1, 99, true},
+        improvement(F::ImprovementRuck, "Improvement Ruck", &R::imprR),
+        improvement(F::ImprovementBackFifty, "Improvement Back Fifty", &R::imprBF),
+        improvement(F::ImprovementBack, "Improvement Back", &R::imprB),
+        improvement(F::ImprovementCenter, "Improvement Center", &R::imprC),
+        improvement(F::ImprovementForward, "Improvement Forward", &R::imprF),
+        improvement(F::ImprovementForwardFifty, "Improvement Forward Fifty", &R::imprFF),
+        improvement(F::ImprovementKey, "Improvement Key Position", &R::imprK),
+        improvement(F::ImprovementNonKey, "Improvement Non Key Position", &R::imprNK),
+        plim(F::PlimRuck, "Plim Ruck", &StoredPlim::r),
+        plim(F::PlimBackFifty, "Plim Back Fifty", &StoredPlim::bf),
+        plim(F::PlimBack, "Plim Back", &StoredPlim::b),
+        plim(F::PlimCenter, "Plim Center", &StoredPlim::c),
+        plim(F::PlimForward, "Plim Forward", &StoredPlim::f),
+        plim(F::PlimForwardFifty, "Plim Forward Fifty", &StoredPlim::ff),
+        plim(F::PlimKey, "Plim Key Position", &StoredPlim::k),
+        plim(F::PlimNonKey, "Plim Non Key Position", &StoredPlim::nk),
     };
 }
 
 std::string whole(int v) { return std::to_string(v); }
 
 }  // namespace
+
+std::string_view BoxColumn::name() const {
+    for (const StoredColumn& c : storedColumns()) {
+        if (ratings != nullptr && c.field == ratings) return c.name;
+    }
+    for (const StoredPlimColumn& c : storedPlimColumns()) {
+        if (plim != nullptr && c.field == plim) return c.name;
+    }
+    return {};
+}
+
+const SqlValue& BoxColumn::in(const StoredRatings& row, const StoredPlim& plimRow) const {
+    static const SqlValue kNone;
+    if (ratings != nullptr) return row.*ratings;
+    if (plim != nullptr) return plimRow.*plim;
+    return kNone;
+}
 
 const std::vector<EditorBox>& editorBoxes() {
     static const std::vector<EditorBox> boxes = makeBoxes();
@@ -173,9 +191,10 @@ bool isBoxItem(const EditorBox& box, std::string_view text, int thisYear) {
 
 const EditorBox* boxOfColumn(std::string_view column, bool plim) {
     for (const EditorBox& b : editorBoxes()) {
-        if (b.column.empty() || (b.kind == K::Plim) != plim) continue;
-        if (b.column.size() == column.size() &&
-            std::equal(b.column.begin(), b.column.end(), column.begin(), [](char x, char y) {
+        if (b.column.empty() || (b.column.plim != nullptr) != plim) continue;
+        const std::string_view name = b.column.name();
+        if (name.size() == column.size() &&
+            std::equal(name.begin(), name.end(), column.begin(), [](char x, char y) {
                 return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
             })) {
             return &b;

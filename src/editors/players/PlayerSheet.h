@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "data/ListRules.h"
+#include "data/records/StoredPlim.h"
+#include "data/records/StoredRatings.h"
 
 namespace quendara {
 
@@ -108,10 +110,27 @@ enum class BoxKind {
     Plim,        // typed number
 };
 
+// Where a box's value is kept: a column of the player's Ratings row, or of
+// his Plim row, or none.
+struct BoxColumn {
+    BoxColumn() = default;
+    BoxColumn(SqlValue StoredRatings::*f) : ratings(f) {}
+    BoxColumn(SqlValue StoredPlim::*f) : plim(f) {}
+
+    bool empty() const { return ratings == nullptr && plim == nullptr; }
+    // The column's name in its table; empty for none.
+    std::string_view name() const;
+    // The column's value in the player's rows; null for none.
+    const SqlValue& in(const StoredRatings& row, const StoredPlim& plimRow) const;
+
+    SqlValue StoredRatings::*ratings = nullptr;
+    SqlValue StoredPlim::*plim = nullptr;
+};
+
 struct EditorBox {
     SheetField field;
     std::string_view caption;
-    std::string_view column;  // of Ratings, or of Plim for the Plim boxes; empty: not stored
+    BoxColumn column;  // of Ratings, or of Plim for the Plim boxes
     EditorPage page;
     BoxKind kind;
     int low = 0;

@@ -40,7 +40,7 @@ TEST(RatingGeneration, NeutralSlidersAndNoVariationKeepTheModel) {
         setRatings(random, form);
         for (std::size_t i = 0; i < form.ratings.size(); ++i) {
             if (!isShare(i)) {
-                EXPECT_EQ(form.ratings[i], form.baseValues[i]) << ratingColumns()[i].column;
+                EXPECT_EQ(form.ratings[i], form.baseValues[i]) << "box " << i;
             }
         }
         EXPECT_EQ(shareSum(form), 100);

@@ -20,7 +20,7 @@ TEST(FactoryRows, TextIsANumberOnlyWhenWhollyOne) {
         db.exec("DELETE FROM T");
         db.exec("INSERT INTO T VALUES (?)", {std::string(c.text)});
         RecordSet rs = db.query("SELECT v FROM T");
-        EXPECT_EQ(RowValues(rs).number("v"), c.value) << c.text;
+        EXPECT_EQ(rowNumber(rs.value("v")), c.value) << c.text;
     }
 }
 

@@ -194,6 +194,36 @@ TEST_F(PlayerFactoryTest, TemplatePartsLoadOnlyWhatIsTicked) {
     EXPECT_EQ(details.rating(RatingBox::DefAir), -1);
 }
 
+// A template marks what it leaves to the factory with -1, stored as a
+// number or, in a text column, as "-1.0": each reads as unset, never as a
+// club, state or town of that name.
+TEST_F(PlayerFactoryTest, ATemplatesUnsetMarksReadAsUnset) {
+    for (const SqlValue& mark : {SqlValue(-1), SqlValue(-1.0), SqlValue("-1.0"), SqlValue("-1")}) {
+        {
+            Database db(folder.lists / "templates" / "templates.mdb");
+            db.exec(
+                "UPDATE Ratings SET team = ?1, State = ?1, Town = ?1, lineupType = ?1, height = ?1, weight = ?1 "
+                "WHERE Name = 'Key Defender'",
+                {mark});
+            db.exec("UPDATE Plim SET r = ?1, nk = ?1 WHERE Name = 'Key Defender'", {mark});
+        }
+        FactoryInputs form;
+        factory.applyTemplate(form, "Key Defender", TemplateParts{});
+        const std::string seen = mark.isNull() ? "null" : mark.toText();
+        EXPECT_FALSE(form.club.has_value()) << seen;
+        EXPECT_FALSE(form.state.has_value()) << seen;
+        EXPECT_FALSE(form.town.has_value()) << seen;
+        EXPECT_FALSE(form.lineupType.has_value()) << seen;
+        EXPECT_FALSE(form.height.has_value()) << seen;
+        EXPECT_FALSE(form.weight.has_value()) << seen;
+        EXPECT_FALSE(form.plim.field[0].has_value()) << seen;
+        EXPECT_FALSE(form.plim.nk.has_value()) << seen;
+        // What the template does give is read as stored.
+        EXPECT_EQ(form.preferred, "Back Fifty") << seen;
+        EXPECT_EQ(form.rating(RatingBox::DefAir), 86) << seen;
+    }
+}
+
 TEST_F(PlayerFactoryTest, SavingATemplateMakesBothRows) {
     FactoryInputs form = fromTemplate("Wing", "-1", "Cats");
     form.templateName = "My Wing";
