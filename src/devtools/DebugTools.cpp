@@ -14,6 +14,7 @@
 #include "data/db/Database.h"
 #include "data/records/ImprovementCodes.h"
 #include "data/records/RatingsTable.h"
+#include "data/records/StoredRatings.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/DevtoolRatings.h"
@@ -205,37 +206,15 @@ int calcLeadership(Database& list) {
 
 int calcOverall(Database& list) {
     requireTable(list, ratings::kTable, "The list");
-    using R = StoredRatings;
-    static constexpr std::pair<const char*, SqlValue R::*> kColumns[22] = {{"crumbs", &R::crumbs},
-                                                                           {"clearance", &R::clearance},
-                                                                           {"HBall", &R::hBall},
-                                                                           {"tack", &R::tack},
-                                                                           {"ho", &R::ho},
-                                                                           {"Strength", &R::strength},
-                                                                           {"Speed", &R::speed},
-                                                                           {"Agility", &R::agility},
-                                                                           {"Health", &R::health},
-                                                                           {"Long Kick", &R::longKick},
-                                                                           {"Short Kick", &R::shortKick},
-                                                                           {"goal acc grnd", &R::goalAccGrnd},
-                                                                           {"goalSense", &R::goalSense},
-                                                                           {"goal acc mark", &R::goalAccMark},
-                                                                           {"discipline", &R::discipline},
-                                                                           {"freeKickTend", &R::freeKickTend},
-                                                                           {"mark contest", &R::markContest},
-                                                                           {"mark uncontest", &R::markUncontest},
-                                                                           {"Def Grnd", &R::defGrnd},
-                                                                           {"Def Air", &R::defAir},
-                                                                           {"Def One", &R::defOne},
-                                                                           {"leadership", &R::leadership}};
     Transaction work = list.transaction();
     int changed = 0;
     for (const StoredRatings& row : rosterratings::storedRowsInTableOrder(list)) {
         double sum = 0;
-        for (const auto& [c, field] : kColumns) {
-            const std::optional<double> v = number(row.*field);
+        for (const StoredColumn& c : storedOverallColumns()) {
+            const std::optional<double> v = number(row.*c.field);
             if (!v) {
-                throw GameError("No overall was changed: " + text(row.name) + " has no " + c + " rating.");
+                throw GameError("No overall was changed: " + text(row.name) + " has no " + std::string(c.name) +
+                                " rating.");
             }
             sum += *v;
         }

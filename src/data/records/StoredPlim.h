@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/db/Database.h"
+#include "data/records/StoredRatings.h"
 
 namespace quendara {
 
@@ -26,10 +27,7 @@ struct StoredPlim {
     SqlValue nk;
 };
 
-struct StoredPlimColumn {
-    std::string_view name;
-    SqlValue StoredPlim::*field;
-};
+using StoredPlimColumn = StoredField<StoredPlim>;
 
 inline constexpr std::size_t kStoredPlimColumns = 9;
 

@@ -70,6 +70,35 @@ const std::array<StoredColumn, kStoredColumns>& storedColumns() {
     return columns;
 }
 
+const std::array<StoredColumn, 22>& storedOverallColumns() {
+    using R = StoredRatings;
+    static const std::array<StoredColumn, 22> columns = {{
+        {"crumbs", &R::crumbs},
+        {"clearance", &R::clearance},
+        {"HBall", &R::hBall},
+        {"tack", &R::tack},
+        {"ho", &R::ho},
+        {"Strength", &R::strength},
+        {"Speed", &R::speed},
+        {"Agility", &R::agility},
+        {"Health", &R::health},
+        {"Long Kick", &R::longKick},
+        {"Short Kick", &R::shortKick},
+        {"goal acc grnd", &R::goalAccGrnd},
+        {"goalSense", &R::goalSense},
+        {"goal acc mark", &R::goalAccMark},
+        {"discipline", &R::discipline},
+        {"freeKickTend", &R::freeKickTend},
+        {"mark contest", &R::markContest},
+        {"mark uncontest", &R::markUncontest},
+        {"Def Grnd", &R::defGrnd},
+        {"Def Air", &R::defAir},
+        {"Def One", &R::defOne},
+        {"leadership", &R::leadership},
+    }};
+    return columns;
+}
+
 namespace {
 
 // Where each column stands in a set: -1 where the set lacks it; the rowid's last.

@@ -15,6 +15,13 @@
 
 namespace quendara {
 
+// A stored row's column: its name in the table and the field that holds it.
+template <class Row>
+struct StoredField {
+    std::string_view name;
+    SqlValue Row::*field;
+};
+
 struct StoredRatings {
     std::int64_t rowid = 0;  // 0 when the read carried none
     SqlValue team;
@@ -79,15 +86,15 @@ struct StoredRatings {
     SqlValue games;
 };
 
-struct StoredColumn {
-    std::string_view name;
-    SqlValue StoredRatings::*field;
-};
+using StoredColumn = StoredField<StoredRatings>;
 
 inline constexpr std::size_t kStoredColumns = 60;
 
 // Every column StoredRatings holds, in the table's order.
 const std::array<StoredColumn, kStoredColumns>& storedColumns();
+
+// The 21 ratings and leadership whose sum makes the stored overall.
+const std::array<StoredColumn, 22>& storedOverallColumns();
 
 // The current row of a set over `Ratings` (or a table like it); a column the
 // set lacks reads null, the rowid from the column `ratings::kRowid` when the

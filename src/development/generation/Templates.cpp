@@ -15,6 +15,7 @@
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
 #include "data/records/RatingsTable.h"
+#include "data/records/StoredRatings.h"
 #include "data/schema/CareerSchemas.h"
 #include "development/DevelopmentRatings.h"
 
@@ -135,11 +136,6 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
         {"healthLimit", "0"}, {"r", "-1"},         {"bf", "-1"},      {"b", "-1"},           {"c", "-1"},
         {"f", "-1"},          {"ff", "-1"},        {"k", "-1"},       {"nk", "-1"},
     };
-    static const std::vector<std::string> kOverallColumns = {
-        "crumbs",    "clearance",     "HBall",      "tack",         "ho",           "Strength",
-        "Speed",     "Agility",       "Health",     "Long Kick",    "Short Kick",   "goal acc grnd",
-        "goalSense", "goal acc mark", "discipline", "freeKickTend", "mark contest", "mark uncontest",
-        "Def Grnd",  "Def Air",       "Def One",    "leadership"};
     Transaction t = templates.transaction();
     for (const TemplateSource& given : sources) {
         TemplateSource src = given;
@@ -159,8 +155,8 @@ void storeTemplates(Database& templates, const std::vector<TemplateSource>& sour
         if (!named("overall")) {
             double sum = 0;
             for (const auto& [column, value] : src.values) {
-                for (const std::string& o : kOverallColumns) {
-                    if (strcasecmp(o.c_str(), column.c_str()) == 0) {
+                for (const StoredColumn& o : storedOverallColumns()) {
+                    if (strcasecmp(std::string(o.name).c_str(), column.c_str()) == 0) {
                         sum += std::strtod(value.c_str(), nullptr);
                     }
                 }

@@ -101,31 +101,6 @@ constexpr std::array<SqlValue StoredRatings::*, 8> kImprFields = {
     &StoredRatings::imprR, &StoredRatings::imprBF, &StoredRatings::imprB,  &StoredRatings::imprC,
     &StoredRatings::imprF, &StoredRatings::imprFF, &StoredRatings::imprNK, &StoredRatings::imprK};
 
-// The 21 ratings and leadership that make the stored overall.
-using R = StoredRatings;
-constexpr std::array<std::pair<std::string_view, SqlValue R::*>, 22> kOverallColumns = {
-    {{"crumbs", &R::crumbs},
-     {"clearance", &R::clearance},
-     {"HBall", &R::hBall},
-     {"tack", &R::tack},
-     {"ho", &R::ho},
-     {"Strength", &R::strength},
-     {"Speed", &R::speed},
-     {"Agility", &R::agility},
-     {"Health", &R::health},
-     {"Long Kick", &R::longKick},
-     {"Short Kick", &R::shortKick},
-     {"goal acc grnd", &R::goalAccGrnd},
-     {"goalSense", &R::goalSense},
-     {"goal acc mark", &R::goalAccMark},
-     {"discipline", &R::discipline},
-     {"freeKickTend", &R::freeKickTend},
-     {"mark contest", &R::markContest},
-     {"mark uncontest", &R::markUncontest},
-     {"Def Grnd", &R::defGrnd},
-     {"Def Air", &R::defAir},
-     {"Def One", &R::defOne},
-     {"leadership", &R::leadership}}};
 
 // A stored number: null reads 0; anything else that is no number is a
 // damaged row, named.
@@ -462,8 +437,8 @@ SaveOutcome PlayerFactory::save(FactoryInputs& form, const fs::path& dbFile, con
         rs.set("impr_k", convertImprOut(form.impr.k));
     }
     double sum = 0;
-    for (const auto& [column, field] : kOverallColumns) {
-        sum += storedNumber(next.*field, typedName, column);
+    for (const StoredColumn& c : storedOverallColumns()) {
+        sum += storedNumber(next.*c.field, typedName, c.name);
     }
     rs.set(ratings::col::kOverall, getOverall(static_cast<std::int16_t>(std::clamp(cint(sum), -32768, 32767))));
     writeRow(db, ratings::kTable, found ? std::optional<std::int64_t>(found->rowid) : std::nullopt, rs.values());
