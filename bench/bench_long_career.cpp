@@ -6,7 +6,8 @@
 // The long career is played once by the game's own season driver (crazy
 // sim, every match hidden, seed 11) in a child process, so that playing it
 // adds nothing to the figures, and kept in the working folder as
-// bench_long_career/ (a game folder), so later runs reuse it. Playing it
+// long_career_game/ (a game folder; not named as the program, which it would
+// replace when run from its own folder), so later runs reuse it. Playing it
 // takes minutes in a release build.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -72,7 +73,7 @@ void playLongCareer(const fs::path& to) {
 
 const fs::path& longCareer() {
     static const fs::path folder = [] {
-        const fs::path f = fs::current_path() / "bench_long_career";
+        const fs::path f = fs::current_path() / "long_career_game";
         if (fs::exists(f / "done")) return f;
         fs::remove_all(f);
         std::fflush(nullptr);
