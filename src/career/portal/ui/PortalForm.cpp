@@ -775,7 +775,11 @@ QWidget* PortalForm::buildGrid(const char* panelName, const char* gridName) {
     auto* panel = new QGroupBox(QString(panelName) == "panelInjuries" ? "Injuries" : "Tribunal Reports");
     panel->setObjectName(panelName);
     auto* v = new QVBoxLayout(panel);
-    v->addWidget(makeGrid(gridName));
+    QTableWidget* grid = makeGrid(gridName);
+    // A long injury or charge scrolls this narrow panel sideways: each heading
+    // stands at its column's start, where it is in view.
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    v->addWidget(grid);
     return panel;
 }
 
