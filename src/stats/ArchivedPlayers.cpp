@@ -305,9 +305,11 @@ ArchivedPlayer archivedPlayer(const BrowserData& data, const std::filesystem::pa
     if (after && after->size == before->size && after->hash == before->hash) {
         try {
             writeFileAtomicUnsynced(summary, made);
-        } catch (const RecordFileError&) {
+        } catch (const RecordFileError& e) {
             // The summary only saves later pages a read of the archive: a
-            // folder that takes no file costs them that read, not this page.
+            // folder that takes no file costs them that read, not this page,
+            // and the page tells it.
+            data.noteSummaryFault(e.what());
         }
     }
     return readArchivedPlayer(db, player);
@@ -425,6 +427,12 @@ std::vector<ArchivedPlayer> archivedSeasons(const BrowserData& data, const std::
     return data.keptEach<ArchivedPlayer>(files, "archived\n" + lowerAscii(player), [&](std::size_t i) {
         return archivedPlayer(data, files[i], data.playersSummary(years[i]), player);
     });
+}
+
+std::optional<std::string> summaryFaultNote(const BrowserData& data) {
+    const std::optional<std::string> fault = data.takeSummaryFault();
+    if (!fault) return std::nullopt;
+    return *fault + "\n\nThe page was read from the season's own file, which later pages will read again.";
 }
 
 }  // namespace quendara::stats

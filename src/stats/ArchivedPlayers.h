@@ -66,4 +66,8 @@ std::optional<ArchivedPlayer> summarisedPlayer(const std::filesystem::path& summ
 std::vector<ArchivedPlayer> archivedSeasons(const BrowserData& data, const std::vector<int>& years,
                                             const std::string& player);
 
+// What the player is told, once a browser, when a season's summary could
+// not be written: the page was still read whole from the archive.
+std::optional<std::string> summaryFaultNote(const BrowserData& data);
+
 }  // namespace quendara::stats

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <bit>
 #include <charconv>
 #include <exception>
@@ -69,6 +70,11 @@ class BrowserDatabases {
 public:
     // Each archive's fingerprint; the browser shows a few dozen.
     KeptWhileUnchanged<BrowserData::Fingerprint> fingerprints{128};
+    // The first summary not written, and whether it was handed out; readers
+    // run side by side.
+    std::mutex faultLock;
+    std::optional<std::string> summaryFault;
+    bool summaryFaultTaken = false;
 
     Database& open(const std::filesystem::path& file) {
         const std::optional<FileIdentity> id = fileIdentity(file);
@@ -181,6 +187,18 @@ std::optional<BrowserData::Fingerprint> BrowserData::fingerprint(const std::file
         });
     if (!kept) return std::nullopt;
     return *kept;
+}
+
+void BrowserData::noteSummaryFault(const std::string& message) const {
+    const std::lock_guard lock(databases_->faultLock);
+    if (!databases_->summaryFault) databases_->summaryFault = message;
+}
+
+std::optional<std::string> BrowserData::takeSummaryFault() const {
+    const std::lock_guard lock(databases_->faultLock);
+    if (databases_->summaryFaultTaken || !databases_->summaryFault) return std::nullopt;
+    databases_->summaryFaultTaken = true;
+    return databases_->summaryFault;
 }
 
 std::filesystem::path BrowserData::playersSummary(int year) const {

@@ -152,6 +152,11 @@ struct BrowserData {
     std::optional<Fingerprint> fingerprint(const std::filesystem::path& archive) const;
     // The summary of each player's part of a finished year's archive.
     std::filesystem::path playersSummary(int year) const;
+    // A summary that could not be written costs later pages a read of its
+    // archive, not this one: the first such failure is kept (from any
+    // reader) and handed out once, for the page to tell the player.
+    void noteSummaryFault(const std::string& message) const;
+    std::optional<std::string> takeSummaryFault() const;
     // The same, what `read` returns kept for the browser's life under `what`
     // (the reading and its arguments) while its file is unchanged: the same
     // page shown again opens no file.

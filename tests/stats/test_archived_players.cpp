@@ -151,6 +151,20 @@ TEST_F(ArchivedPlayersTest, UnsoundSummaryFallsBackToTheArchive) {
     EXPECT_TRUE(fromArchive("New Man").listed);
 }
 
+// A summary that cannot be written (its name taken by a folder) costs
+// nothing of the page, and is told once a browser, naming the file.
+TEST_F(ArchivedPlayersTest, AnUnwrittenSummaryIsToldOnceAndThePageStillReads) {
+    fs::create_directories(summary(2021) / "taken");
+    const BrowserData d = f.career();
+    EXPECT_EQ(archivedSeasons(d, {2021}, "Sam O'Brien").at(0), fromArchive("Sam O'Brien"));
+    const std::optional<std::string> note = summaryFaultNote(d);
+    ASSERT_TRUE(note);
+    EXPECT_NE(note->find("2021Players.dat"), std::string::npos) << *note;
+    EXPECT_EQ(archivedSeasons(d, {2021}, "Ann").at(0), fromArchive("Ann"));
+    EXPECT_FALSE(summaryFaultNote(d)) << "told once";
+    EXPECT_FALSE(summaryFaultNote(f.career())) << "a browser that wrote nothing has nothing to tell";
+}
+
 // Damaged bytes are refused naming the file, never read past.
 TEST(ArchivedPlayersFile, DamageIsNamed) {
     ArchivedPlayersSummary s{10, 20, {}};

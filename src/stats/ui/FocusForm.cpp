@@ -17,6 +17,7 @@
 
 #include "data/ui/Controls.h"
 #include "data/ui/TextConv.h"
+#include "stats/ArchivedPlayers.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/ModalScreen.h"
 #include "stats/ui/PlayerGamesForm.h"
@@ -511,6 +512,7 @@ void FocusForm::refreshCard(int card) {
     FocusStatsLabels labels = c->statsLabels();
     try {
         refreshFocusStats(data_, c->name, choice, c->averages(), labels);
+        if (const auto note = summaryFaultNote(data_)) prompts_.warn(this, kTitle, toQString(*note));
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, kTitle, e);
         labels = clearedFocusStats();

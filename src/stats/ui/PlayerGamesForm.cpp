@@ -21,6 +21,7 @@
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
+#include "stats/ArchivedPlayers.h"
 #include "stats/SeasonLines.h"
 #include "stats/ui/ImageButton.h"
 #include "stats/ui/StatsGrid.h"
@@ -394,6 +395,7 @@ void PlayerGamesForm::go() {
                     for (QLabel* b : row) b->hide();
             drawScouting();
         }
+        if (const auto note = summaryFaultNote(data_)) prompts_.warn(this, "Data Error", toQString(*note));
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, "Data Error", e);
     }
