@@ -1279,16 +1279,20 @@ protected:
     static void SetUpTestSuite() { forgetWindowPlaces(); }
 };
 
+// A form as its row opened it, shown if it opened hidden, once the screen
+// has settled.
+void showOpened(QWidget* form) {
+    if (!form->isVisible()) form->show();
+    settle();
+}
+
 TEST_P(FormFitTest, FitsTheWorkAreaOnEveryPage) {
     const FormRow& row = GetParam();
     FitEnv env;
     QPointer<QWidget> form = row.open(env);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName(), row.name);
-    if (!form->isVisible()) {
-        form->show();
-    }
-    settle();
+    showOpened(form);
     ASSERT_TRUE(form);
     checkFits(form, "opened");
     checkOpenedPlace(form);
@@ -1336,10 +1340,7 @@ TEST_P(FormFitTest, KeepsItsSizeAndPlaceThroughItsMainStep) {
     FitEnv env;
     QPointer<QWidget> form = row.open(env);
     ASSERT_NE(form, nullptr);
-    if (!form->isVisible()) {
-        form->show();
-    }
-    settle();
+    showOpened(form);
     ASSERT_TRUE(form);
     checkOpenedPlace(form);
     const QRect before = form->window()->geometry();
@@ -1468,10 +1469,7 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
     FitEnv env;
     QPointer<QWidget> form = row.open(env);
     ASSERT_NE(form, nullptr);
-    if (!form->isVisible()) {
-        form->show();
-    }
-    settle();
+    showOpened(form);
     ASSERT_TRUE(form);
     QPushButton* close = nullptr;
     for (QPushButton* b : form->findChildren<QPushButton*>()) {
