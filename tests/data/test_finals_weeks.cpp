@@ -22,7 +22,9 @@ TEST(FinalsWeeks, StoredRoundsReadAsThePlayerCountsThem) {
     for (const Case& c : cases) {
         EXPECT_EQ(shownRound(c.type, c.stored), c.shown) << c.type << " " << c.stored;
         EXPECT_EQ(roundOfSeason(c.type, c.stored, 23), c.ofSeason) << c.type << " " << c.stored;
-        if (auto phase = parseSeasonPhase(c.type)) EXPECT_EQ(shownRound(*phase, c.stored), c.shown) << c.type;
+        if (auto phase = parseSeasonPhase(c.type)) {
+            EXPECT_EQ(shownRound(*phase, c.stored), c.shown) << c.type;
+        }
     }
     EXPECT_EQ(roundOfSeason("Finals", 2, 12), 13) << "a shorter season";
 }
