@@ -12,6 +12,7 @@
 #include "data/Random.h"
 #include "data/RatingScales.h"
 #include "data/db/Database.h"
+#include "data/files/RecordIO.h"
 #include "data/records/ImprovementCodes.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/StoredRatings.h"
@@ -376,31 +377,38 @@ void playerSaveTest(const fs::path& listFolder, const std::string& club, const s
     if (!writeListPlayer(listFolder, club, name, p)) throw GameError(name + " is not on the " + club + " roster file.");
 }
 
-LoadTimes playerLoadTest(const fs::path& listFolder, const std::string& club, const std::string& name) {
+LoadTimes playerLoadTest(const fs::path& listFolder, const std::string& club, const std::string& name,
+                         const FileReader& readFile) {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const std::string notListed = name + " is not on the " + club + " roster file.";
     LoadTimes t;
     t.playerFile = playerFilePath(listFolder, club, name);
     std::error_code ec;
     if (fs::exists(t.playerFile, ec)) {
         const auto begin = Clock::now();
-        for (int i = 0; i < 201; ++i) readPlayerFile(listFolder, club, name);
+        for (int i = 0; i < 201; ++i) decodePlayerFile(readFile(t.playerFile), t.playerFile.string());
         t.playerFileReads = ms(Clock::now() - begin);
     }
+    const fs::path listFile = teamListPath(listFolder, club);
+    auto readList = [&] { return decodeTeamList(readFile(listFile), listFile.string()); };
     auto start = Clock::now();
     for (int i = 0; i < 201; ++i) {
-        if (readListPlayer(listFolder, club, name).name.empty())
-            throw GameError(name + " is not on the " + club + " roster file.");
+        if (getPlayerFromList(readList(), name).name.empty()) throw GameError(notListed);
     }
     t.fileReads = ms(Clock::now() - start);
     start = Clock::now();
-    const TeamListFile list = readTeamList(listFolder, club);
+    const TeamListFile list = readList();
     for (int i = 0; i < 201; ++i) {
         const PlayerRecord copy = getPlayerFromList(list, name);
-        if (copy.name.empty()) throw GameError(name + " is not on the " + club + " roster file.");
+        if (copy.name.empty()) throw GameError(notListed);
     }
     t.listSearches = ms(Clock::now() - start);
     return t;
+}
+
+LoadTimes playerLoadTest(const fs::path& listFolder, const std::string& club, const std::string& name) {
+    return playerLoadTest(listFolder, club, name, readFileBytes);
 }
 
 }  // namespace quendara::debugtools

@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quendara {
 
@@ -65,13 +67,18 @@ int addToNameDatabase(Database& careerStats, const std::filesystem::path& namesD
 void playerSaveTest(const std::filesystem::path& listFolder, const std::string& club, const std::string& name);
 // Milliseconds for 201 reads of his single-player file <list>/<club>/<name>.qzp
 // (none when the list holds no such file), 201 reads of him from his club's
-// roster file, and 201 searches of the list read once.
+// roster file, and 201 searches of the list read once. Every read takes the
+// file's bytes through `readFile` and decodes them: the lists the game keeps
+// decoded between reads are not what is timed.
 struct LoadTimes {
     std::filesystem::path playerFile;
     std::optional<double> playerFileReads;
     double fileReads = 0;
     double listSearches = 0;
 };
+using FileReader = std::function<std::vector<std::uint8_t>(const std::filesystem::path&)>;
+LoadTimes playerLoadTest(const std::filesystem::path& listFolder, const std::string& club, const std::string& name,
+                         const FileReader& readFile);
 LoadTimes playerLoadTest(const std::filesystem::path& listFolder, const std::string& club, const std::string& name);
 
 }  // namespace debugtools

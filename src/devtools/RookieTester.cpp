@@ -83,6 +83,7 @@ DevelopmentRow developedColumns(Database& db, std::int64_t rowid) {
     for (std::size_t i = 0; i < kDeveloped.size(); ++i) {
         row.ratings[i] = ((*stored).*kDeveloped[i]).toDouble();
     }
+    row.team = stored->team.isNull() ? std::string() : stored->team.toText();
     row.leadership = stored->leadership.toDouble();
     row.potential = stored->potential.toDouble();
     return row;
@@ -288,6 +289,7 @@ int RookieTester::advanceYears(const std::string& name, int years, const Develop
     const SqlValue rowid = devtoolratings::firstRowidNamed(db, name);
     if (rowid.isNull()) throw GameError(name + " has no row in " + database().string() + ".");
     DevelopmentRow row = developedColumns(db, rowid.toInt64());
+    const std::string team = row.team;
     startingPoints(db, name, player);
 
     int weeks = 0;
@@ -302,6 +304,9 @@ int RookieTester::advanceYears(const std::string& name, int years, const Develop
         weeks += yearWeeks;
     }
 
+    // The week's step writes the record's club ("Rookie"); the tester's row
+    // keeps its crop's year.
+    row.team = team;
     Transaction work = db.transaction();
     writeDevelopmentRow(db, rowid.toInt64(), row, false);
     if (settings.usePotential) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "data/FinalsWeeks.h"
 #include "data/db/Database.h"
 #include "stats/SeasonList.h"
 #include "stats/StatsQuery.h"
@@ -90,11 +91,9 @@ BestResult loadBest(const BrowserData& data, int season, const std::string& stem
         names.text = trimTeams(names.text);
         GridCell type = cellOf(rs.value(0));
         GridCell round = cellOf(rs.value(1));
-        if (type.text == "Finals" && round.number) {
-            // Finals read by their week, as the portal and the match screen
-            // count them: the grand final is week 4.
-            const int week = static_cast<int>(*round.number) - 1;
-            round = GridCell::ofNumber(week, std::to_string(week));
+        if (round.number) {
+            const int shown = shownRound(type.text, static_cast<int>(*round.number));
+            round = GridCell::ofNumber(shown, std::to_string(shown));
         }
         t.rows.push_back({std::move(type), std::move(round), std::move(names), cellOf(rs.value(3))});
     }

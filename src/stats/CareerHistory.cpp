@@ -8,6 +8,7 @@
 #include "career/records/SeasonRecord.h"
 #include "career/season/MedalCount.h"
 #include "data/FileNames.h"
+#include "data/FinalsWeeks.h"
 #include "data/GameError.h"
 #include "data/NumberRules.h"
 #include "data/db/Database.h"
@@ -262,7 +263,7 @@ HistoryTable teamPerformanceTable(const CareerFiles& files, const std::string& c
                     const bool homeWins = homeWon(f.value("HTeamTotalFinal"), f.value("ATeamTotalFinal"));
                     result = home == homeWins ? "Grand Final Winner" : "Runner Up";
                 } else {
-                    result = "Week " + std::to_string(round - 1) + " of Finals";
+                    result = "Week " + std::to_string(finalsWeek(round)) + " of Finals";
                 }
                 break;
             }

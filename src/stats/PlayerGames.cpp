@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/round/RoundRatings.h"
+#include "data/FinalsWeeks.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "stats/ArchivedPlayers.h"
@@ -147,7 +148,7 @@ Grid PlayerGames::gameTable() const {
 
     auto add = [&](const PlayerGame& g) {
         std::vector<GridCell> row;
-        const int rnd = g.type == "Finals" ? g.rnd + seasonLength : g.rnd;
+        const int rnd = roundOfSeason(g.type, g.rnd, seasonLength);
         // The club as the game names it everywhere ("Blues"), beside the
         // opponents' codes.
         row.push_back(GridCell::ofText(g.team));

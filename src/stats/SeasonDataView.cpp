@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/FinalsWeeks.h"
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/db/Database.h"
@@ -51,13 +52,28 @@ GridCell dateCell(const SqlValue& v) {
     return GridCell::ofNumber(*ole, shortDateText(*ole));
 }
 
+// A finals row's round reads as its week, as every screen counts finals.
+void showFinalsByWeek(std::vector<GridCell>& row, int typeColumn, int roundColumn) {
+    if (typeColumn < 0 || roundColumn < 0) return;
+    GridCell& round = row[static_cast<std::size_t>(roundColumn)];
+    if (!round.number) return;
+    const int shown = shownRound(row[static_cast<std::size_t>(typeColumn)].text, static_cast<int>(*round.number));
+    round = GridCell::ofNumber(shown, std::to_string(shown));
+}
+
 Grid tableOf(RecordSet rs) {
     Grid t;
-    for (int c = 0; c < rs.columnCount(); ++c) t.addColumn(fieldHeading(rs.columnName(c)), 0);
+    int typeColumn = -1, roundColumn = -1;
+    for (int c = 0; c < rs.columnCount(); ++c) {
+        t.addColumn(fieldHeading(rs.columnName(c)), 0);
+        if (rs.columnName(c) == "Type") typeColumn = c;
+        if (rs.columnName(c) == "Rnd") roundColumn = c;
+    }
     for (; !rs.eof(); rs.moveNext()) {
         std::vector<GridCell> row;
         for (int c = 0; c < rs.columnCount(); ++c)
             row.push_back(isDateColumn(rs.columnName(c)) ? dateCell(rs.value(c)) : cellOf(rs.value(c)));
+        showFinalsByWeek(row, typeColumn, roundColumn);
         t.rows.push_back(std::move(row));
     }
     if (t.rows.empty()) t.note = kNoRecords;

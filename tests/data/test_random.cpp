@@ -4,7 +4,6 @@
 #include <set>
 
 #include "data/Random.h"
-#include "data/Wait.h"
 
 using quendara::Random;
 
@@ -100,14 +99,6 @@ TEST(Random, WholeNumberBoundsMatchTheFormula) {
     Random s = Random::scripted({0.3, 0.3});
     EXPECT_EQ(s.random(9, 0), Random::scripted({0.3}).random(9.0, 0.0));
     EXPECT_EQ(s.random(-10, -1), -4);  // floor(-1 + 0.3 * -8)
-}
-
-TEST(NullWait, ReturnsAtOnce) {
-    quendara::NullWait w;
-    const std::int16_t flag = -1;
-    w.waitSeconds(100.0, flag);
-    w.waitSeconds(100.0);
-    SUCCEED();
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+
 #include "data/OleDate.h"
 #include "data/RatingScales.h"
+#include "data/db/Database.h"
 #include "data/records/RosterAreaPresets.h"
 #include "data/records/RosterRow.h"
+#include "data/records/StoredPlim.h"
+#include "data/records/StoredRatings.h"
+#include "data/schema/CareerSchemas.h"
+#include "support/TempDir.h"
 
 using namespace quendara;
 
@@ -247,4 +257,165 @@ TEST(RosterRow, PlayerRowUsesTheRecordsNameAndTheCareerFormula) {
     EXPECT_EQ(row.name, p.name);
     EXPECT_EQ(row.overall, importOverall(row));
     EXPECT_EQ(row, ratingsRowFromPlayer(p, p.name));
+}
+
+// ------------------------------------------------------------ one round trip
+
+namespace {
+
+// Each column of the roster table with its field in the typed row and in the
+// row as stored, named here apart from the code under test, so a value that
+// a writer or a reader puts in another column's place shows by name.
+using RowField =
+    std::variant<std::string RatingsRow::*, std::int16_t RatingsRow::*, float RatingsRow::*, double RatingsRow::*>;
+struct Column {
+    const char* name;
+    RowField row;
+    SqlValue StoredRatings::*stored;
+};
+const Column kColumns[] = {
+    {"team", &RatingsRow::team, &StoredRatings::team},
+    {"Name", &RatingsRow::name, &StoredRatings::name},
+    {"height", &RatingsRow::height, &StoredRatings::height},
+    {"weight", &RatingsRow::weight, &StoredRatings::weight},
+    {"DOB", &RatingsRow::dob, &StoredRatings::dob},
+    {"Debut", &RatingsRow::debut, &StoredRatings::debut},
+    {"State", &RatingsRow::state, &StoredRatings::state},
+    {"Town", &RatingsRow::town, &StoredRatings::town},
+    {"pno", &RatingsRow::pno, &StoredRatings::pno},
+    {"lineupType", &RatingsRow::lineupType, &StoredRatings::lineupType},
+    {"preferred pos", &RatingsRow::preferredPos, &StoredRatings::preferredPos},
+    {"secondary pos", &RatingsRow::secondaryPos, &StoredRatings::secondaryPos},
+    {"third pos", &RatingsRow::thirdPos, &StoredRatings::thirdPos},
+    {"key pos", &RatingsRow::keyPos, &StoredRatings::keyPos},
+    {"crumbs", &RatingsRow::crumbs, &StoredRatings::crumbs},
+    {"clearance", &RatingsRow::clearance, &StoredRatings::clearance},
+    {"Long Kick", &RatingsRow::longKick, &StoredRatings::longKick},
+    {"Short Kick", &RatingsRow::shortKick, &StoredRatings::shortKick},
+    {"kickMax", &RatingsRow::kickMax, &StoredRatings::kickMax},
+    {"mark contest", &RatingsRow::markContest, &StoredRatings::markContest},
+    {"mark uncontest", &RatingsRow::markUncontest, &StoredRatings::markUncontest},
+    {"HBall", &RatingsRow::hBall, &StoredRatings::hBall},
+    {"tack", &RatingsRow::tack, &StoredRatings::tack},
+    {"Strength", &RatingsRow::strength, &StoredRatings::strength},
+    {"Speed", &RatingsRow::speed, &StoredRatings::speed},
+    {"Agility", &RatingsRow::agility, &StoredRatings::agility},
+    {"Health", &RatingsRow::health, &StoredRatings::health},
+    {"ho", &RatingsRow::ho, &StoredRatings::ho},
+    {"goal acc grnd", &RatingsRow::goalAccGrnd, &StoredRatings::goalAccGrnd},
+    {"goal acc mark", &RatingsRow::goalAccMark, &StoredRatings::goalAccMark},
+    {"goalSense", &RatingsRow::goalSense, &StoredRatings::goalSense},
+    {"freeKickTend", &RatingsRow::freeKickTend, &StoredRatings::freeKickTend},
+    {"discipline", &RatingsRow::discipline, &StoredRatings::discipline},
+    {"Inj Tend", &RatingsRow::injTend, &StoredRatings::injTend},
+    {"Rep Tend", &RatingsRow::repTend, &StoredRatings::repTend},
+    {"Def Grnd", &RatingsRow::defGrnd, &StoredRatings::defGrnd},
+    {"Def Air", &RatingsRow::defAir, &StoredRatings::defAir},
+    {"Def One", &RatingsRow::defOne, &StoredRatings::defOne},
+    {"short kick per", &RatingsRow::shortKickPer, &StoredRatings::shortKickPer},
+    {"long kick per", &RatingsRow::longKickPer, &StoredRatings::longKickPer},
+    {"hball per", &RatingsRow::hballPer, &StoredRatings::hballPer},
+    {"run per", &RatingsRow::runPer, &StoredRatings::runPer},
+    {"healthLimit", &RatingsRow::healthLimit, &StoredRatings::healthLimit},
+    {"leadership", &RatingsRow::leadership, &StoredRatings::leadership},
+    {"PlayerType", &RatingsRow::playerType, &StoredRatings::playerType},
+    {"contract", &RatingsRow::contract, &StoredRatings::contract},
+    {"Salary", &RatingsRow::salary, &StoredRatings::salary},
+    {"PendingContract", &RatingsRow::pendingContract, &StoredRatings::pendingContract},
+    {"pendingSalary", &RatingsRow::pendingSalary, &StoredRatings::pendingSalary},
+    {"overall", &RatingsRow::overall, &StoredRatings::overall},
+    {"Potential", &RatingsRow::potential, &StoredRatings::potential},
+    {"impr_r", &RatingsRow::imprR, &StoredRatings::imprR},
+    {"impr_bf", &RatingsRow::imprBF, &StoredRatings::imprBF},
+    {"impr_b", &RatingsRow::imprB, &StoredRatings::imprB},
+    {"impr_c", &RatingsRow::imprC, &StoredRatings::imprC},
+    {"impr_f", &RatingsRow::imprF, &StoredRatings::imprF},
+    {"impr_ff", &RatingsRow::imprFF, &StoredRatings::imprFF},
+    {"impr_nk", &RatingsRow::imprNK, &StoredRatings::imprNK},
+    {"impr_k", &RatingsRow::imprK, &StoredRatings::imprK},
+};
+
+// A value of its own in every field; fractions where the field keeps them.
+RatingsRow distinctRow() {
+    RatingsRow row;
+    int n = 100;
+    for (const Column& c : kColumns) {
+        ++n;
+        std::visit(
+            [&](auto field) {
+                using T = std::remove_reference_t<decltype(row.*field)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    row.*field = "text " + std::to_string(n);
+                else if constexpr (std::is_same_v<T, std::int16_t>)
+                    row.*field = static_cast<std::int16_t>(n);
+                else
+                    row.*field = static_cast<T>(n + 0.5);
+            },
+            c.row);
+    }
+    row.dob = oleFromYmd(2001, 2, 3);
+    row.keyPos = -1;
+    return row;
+}
+
+}  // namespace
+
+// The one writer and every reader of a roster row agree on each column: the
+// typed row comes back whole, each value stands in its own column, and the
+// row as stored reads each column by its name.
+TEST(RosterRow, EveryWriterAndReaderKeepsEachColumnInItsPlace) {
+    test::TempDir dir;
+    Database db(dir.path() / "seasonStats.mdb", OpenMode::Create);
+    schema::createRosterListDb(db);
+    const RatingsRow row = distinctRow();
+    const PlimRow plim{"text 102", 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f};
+    RosterRowInserter rows(db);
+    rows.addRatings(row);
+    rows.addPlim(plim);
+
+    RecordSet rs = db.query("SELECT * FROM Ratings");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(readRatingsRow(rs), row);
+    const StoredRatings stored = readStoredRatings(rs);
+    for (const Column& c : kColumns) {
+        const SqlValue& inTable = rs.value(c.name);
+        EXPECT_EQ(stored.*c.stored, inTable) << c.name;
+        std::visit(
+            [&](auto field) {
+                const auto& value = row.*field;
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>)
+                    EXPECT_EQ(inTable.toText(), value) << c.name;
+                else if (std::string_view(c.name) == "DOB")
+                    EXPECT_EQ(inTable.toText(), isoFromOle(row.dob)) << c.name;
+                else
+                    EXPECT_EQ(inTable.toDouble(), static_cast<double>(value)) << c.name;
+            },
+            c.row);
+    }
+
+    RecordSet p = db.query("SELECT * FROM Plim");
+    ASSERT_FALSE(p.eof());
+    EXPECT_EQ(readPlimRow(p), plim);
+    const StoredPlim storedPlim = readStoredPlim(p);
+    const std::tuple<const char*, float, SqlValue StoredPlim::*> zones[] = {
+        {"b", 1.5f, &StoredPlim::b}, {"bf", 2.5f, &StoredPlim::bf}, {"c", 3.5f, &StoredPlim::c},
+        {"f", 4.5f, &StoredPlim::f}, {"ff", 5.5f, &StoredPlim::ff}, {"r", 6.5f, &StoredPlim::r},
+        {"k", 7.5f, &StoredPlim::k}, {"nk", 8.5f, &StoredPlim::nk}};
+    for (const auto& [column, value, field] : zones) {
+        EXPECT_EQ(p.value(column).toDouble(), value) << column;
+        EXPECT_EQ((storedPlim.*field).toDouble(), value) << column;
+    }
+    EXPECT_EQ(storedPlim.name.toText(), plim.name);
+}
+
+// A failure names every field of the row, not its bytes.
+TEST(RosterRow, ARowPrintsEachFieldByName) {
+    RatingsRow row;
+    row.name = "Sam O'Brien";
+    row.speed = 75;
+    row.agility = 68;
+    const std::string shown = ::testing::PrintToString(row);
+    EXPECT_NE(shown.find("name: \"Sam O'Brien\""), std::string::npos) << shown;
+    EXPECT_NE(shown.find("speed: 75, agility: 68"), std::string::npos) << shown;
+    EXPECT_NE(::testing::PrintToString(PlimRow{"Al", 1, 2, 3, 4, 5, 6, 7, 8}).find("r: 6, k: 7"), std::string::npos);
 }

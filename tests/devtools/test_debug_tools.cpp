@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "data/GameError.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
+#include "data/files/RecordIO.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "devtools/CareerStats.h"
@@ -192,6 +194,32 @@ TEST_F(DebugListTest, KickRatioFromTheSeasonTotals) {
         EXPECT_EQ(rs.getInt("hball per"), 36);
     }
     EXPECT_EQ(rs.getInt("hball per"), 15);  // no kick shares: skipped
+}
+
+// Each way of the load test reads the file itself every time, never the
+// lists the game keeps decoded: 201 reads of the player's own file, 201 of
+// the roster file, then one more for the 201 searches.
+TEST(DebugLoadTest, EveryTimedReadIsAReadOfTheFile) {
+    TempDir tmp;
+    fs::create_directories(tmp.path() / "Blues");
+    TeamListFile blues = newTeamList();
+    PlayerRecord ben;
+    ben.name = "Ben Jones";
+    ben.team = "Blues";
+    blues.players.push_back(ben);
+    writeTeamList(tmp.path(), "Blues", blues);
+    writePlayerFile(tmp.path(), "Blues", ben.name, ben);
+    readTeamList(tmp.path(), "Blues");  // the game's kept copy is there to be used
+
+    std::map<std::string, int> reads;
+    const FileReader counting = [&](const fs::path& f) {
+        ++reads[f.filename().string()];
+        return readFileBytes(f);
+    };
+    const LoadTimes t = playerLoadTest(tmp.path(), "Blues", ben.name, counting);
+    EXPECT_TRUE(t.playerFileReads.has_value());
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"Ben Jones.qzp", 201}, {"Blues_List.qzp", 202}}));
+    EXPECT_THROW(playerLoadTest(tmp.path(), "Blues", "Cal Brown", counting), GameError);
 }
 
 TEST(DebugStats, NullRoundsTakeTheNextRoundPerPlayer) {

@@ -398,6 +398,32 @@ TEST(SeasonData, CrowdsInjuriesVotesAndResignings) {
     EXPECT_FALSE(r.injuryNote);
 }
 
+// Finals rows read by their week, as every screen counts finals: the
+// qualifying final (stored as round 2) is week 1, the grand final week 4.
+TEST(SeasonData, FinalsRoundsReadAsTheirWeek) {
+    HistoryFixture f;
+    const auto file = f.league(0);
+    HistoryFixture::addResult(file, "Season", 23, "Cats", 80, "Swans", 70);
+    HistoryFixture::addResult(file, "Finals", 2, "Swans", 90, "Cats", 105);
+    HistoryFixture::addResult(file, "Finals", 5, "Blues", 100, "Cats", 120);
+    {
+        Database db(file);
+        db.exec("INSERT INTO Votes (Type, Rnd, HomeTeam, AwayTeam, VotesName3) VALUES ('GF', 5, 'Blues', 'Cats', 'A')");
+        db.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType) VALUES ('Finals', 3, ?, 'Cats', "
+            "'Striking')",
+            {kSam});
+    }
+    const BrowserData d = f.career2023();
+    SeasonDataChoice c;
+    c.category = "Game Results";
+    EXPECT_EQ(column(loadSeasonData(d, c).table, 1), (std::vector<std::string>{"23", "1", "4"}));
+    c.category = "Media Votes";
+    EXPECT_EQ(column(loadSeasonData(d, c).table, 1), std::vector<std::string>{"4"});
+    c.category = "Reports";
+    EXPECT_EQ(column(loadSeasonData(d, c).table, 1), std::vector<std::string>{"2"});
+}
+
 TEST(SeasonData, AMissingArchiveNamesItsFile) {
     HistoryFixture f;
     std::filesystem::remove(f.league(2020));

@@ -46,11 +46,11 @@ protected:
 
 TEST_F(PlayerGamesTest, BlocksComeInEitherOrder) {
     const PlayerGames latest = loadPlayerGames(f.career(), options, kSam, false);
-    EXPECT_EQ(yearRounds(latest.gameTable()), (std::vector<std::string>{"2022/24", "2022/2", "2022/1", "2021/4",
+    EXPECT_EQ(yearRounds(latest.gameTable()), (std::vector<std::string>{"2022/23", "2022/2", "2022/1", "2021/4",
                                                                         "2020/3", "2019/1", "2018/1", "2017/1"}));
     const PlayerGames early = loadPlayerGames(f.career(), options, kSam, true);
     EXPECT_EQ(yearRounds(early.gameTable()), (std::vector<std::string>{"2017/1", "2018/1", "2019/1", "2020/3", "2021/4",
-                                                                       "2022/1", "2022/2", "2022/24"}));
+                                                                       "2022/1", "2022/2", "2022/23"}));
     const Grid t = latest.gameTable();
     EXPECT_EQ(t.headings.size(), 20u);
     EXPECT_EQ(t.rows[0][0].text, "Cats");  // the club as the game names it, beside the codes
@@ -150,13 +150,15 @@ TEST_F(PlayerGamesTest, PlayerListsOfEachSource) {
     EXPECT_TRUE(playersOfClub(f.career(), 2003, "Cats").empty());
 }
 
-// Finals follow the career's own home-and-away rounds: in a 23-round career
-// the first final is round 24.
+// Finals follow the career's own home-and-away rounds: stored as the career
+// stores them (round 2 the first final, 5 the grand final), in a 23-round
+// career they read 24 to 27.
 TEST_F(PlayerGamesTest, FinalsFollowTheCareersRounds) {
-    StatsFixture::addGames(f.current(), kSam, {{"Finals", "Cats", 2022, 1, "Giants", 88, 9}});
+    StatsFixture::addGames(f.current(), kSam,
+                           {{"Finals", "Cats", 2022, 3, "Swans", 88, 9}, {"Finals", "Cats", 2022, 5, "Blues", 90, 7}});
     BrowserData d = f.career();
     d.seasonLength = 23;
     const std::vector<std::string> rounds = yearRounds(loadPlayerGames(d, options, kSam, false).gameTable());
-    EXPECT_EQ(std::vector<std::string>(rounds.begin(), rounds.begin() + 4),
-              (std::vector<std::string>{"2022/25", "2022/24", "2022/2", "2022/1"}));
+    EXPECT_EQ(std::vector<std::string>(rounds.begin(), rounds.begin() + 5),
+              (std::vector<std::string>{"2022/27", "2022/25", "2022/24", "2022/2", "2022/1"}));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/FinalsWeeks.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "data/SeasonPhase.h"
@@ -110,10 +111,9 @@ DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
         info.weekText = "Week number: " + std::to_string(w);
         const SeasonPhase phase = calendar.weekPhases[i];
         const int round = calendar.weekRounds[i];
-        std::string when = (phase == SeasonPhase::Season ? " (rnd." : " (wk.") + std::to_string(round) + ")";
-        // Finals weeks count from the first with matches, as the heading and
-        // the match screen count them; the week before is the week off.
-        if (phase == SeasonPhase::Finals) when = round <= 1 ? " (week off)" : " (wk." + std::to_string(round - 1) + ")";
+        std::string when =
+            (phase == SeasonPhase::Season ? " (rnd." : " (wk.") + std::to_string(shownRound(phase, round)) + ")";
+        if (phase == SeasonPhase::Finals && finalsWeek(round) <= 0) when = " (week off)";
         info.statusText = "Status: \r\n" + getPhaseName(phase) + when;
         return info;
     }

@@ -5,6 +5,7 @@
 #include "career/records/SeasonRecord.h"
 #include "career/week/WeekTaskTable.h"
 #include "data/FileNames.h"
+#include "data/FinalsWeeks.h"
 #include "data/GameError.h"
 #include "data/GameFolder.h"
 #include "data/OleDate.h"
@@ -75,7 +76,7 @@ RoundList roundList(const FixtureFile& fixture, SeasonPhase phase, int round, st
     case SeasonPhase::Finals:
         r = findRound(fixture.finalsRounds, round);
         if (r) addRows(list, *r, 1, r->slotCount());
-        caption = "Week: " + std::to_string(round - 1);
+        caption = "Week: " + std::to_string(finalsWeek(round));
         break;
     case SeasonPhase::Season: {
         r = findRound(fixture.seasonRounds, round);

@@ -110,8 +110,8 @@ SeasonRecord recordAfterLists(const std::vector<std::vector<PendingRow>>& lists,
             if (row.file.lexically_normal() == recordFile.lexically_normal()) last = &row;
     if (last == nullptr || last->inPlace) return last == nullptr ? record : readSeasonRecord(recordFile);
     if (!last->staged.empty()) return readSeasonRecord(last->staged);
-    return decodeSeasonRecord(
-        std::span(reinterpret_cast<const std::uint8_t*>(last->bytes.data()), last->bytes.size()), recordFile.string());
+    return decodeSeasonRecord(std::span(reinterpret_cast<const std::uint8_t*>(last->bytes.data()), last->bytes.size()),
+                              recordFile.string());
 }
 
 void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
@@ -612,19 +612,9 @@ void CareerWeek::runTask(Task task) {
     const bool rolledAlready = rollsOver(task) && contractsRolledOver(state_.careerFolder, state_.seasonYear);
     if (!rolledAlready) runHalves(task, halves, ctx, counted, counts);
     if (!counts) return;
-    if (rollsOver(task)) {
-        // The step is counted only once the roll-over and the new re-sign
-        // orders are on disk, so a kill in between redoes the lot.
-        observer_.status("Rolling over contracts for new season", 50);
-        runStep(taskTable_.contractRollOver, ctx);
-        for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
-            if (!state_.teamNames[i].empty())
-                storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
-                                    settings_.rookieListFactor);
-        }
-        observer_.status("Rolling over contracts for new season", 100);
-        observer_.hideStatus();
-    }
+    // The step is counted only once the roll-over and the new re-sign
+    // orders are on disk, so a kill in between redoes the lot.
+    if (rollsOver(task)) rollOverContracts(ctx);
     if (counted.taken())
         state_.taskStep = step + 1;
     else
@@ -687,6 +677,18 @@ void CareerWeek::runHalves(Task task, const TaskHalves& halves, WeekContext& ctx
 bool CareerWeek::rollsOver(Task task) const {
     return task == Task::PlayerContracts && state_.seasonPhase == SeasonPhase::Off &&
            state_.weekEvent == kLastSigningWeek && static_cast<bool>(taskTable_.contractRollOver);
+}
+
+void CareerWeek::rollOverContracts(WeekContext& ctx) {
+    observer_.status("Rolling over contracts for new season", 50);
+    runStep(taskTable_.contractRollOver, ctx);
+    for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
+        if (!state_.teamNames[i].empty())
+            storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
+                                settings_.rookieListFactor);
+    }
+    observer_.status("Rolling over contracts for new season", 100);
+    observer_.hideStatus();
 }
 
 void CareerWeek::runDeveloper(DeveloperButton button) {

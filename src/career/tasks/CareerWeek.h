@@ -111,6 +111,11 @@ public:
     // A developer button of the portal; the step stays as it is.
     void runDeveloper(DeveloperButton button);
 
+    // The year's contract roll-over as the "Last Week to Sign" week runs it
+    // after its re-signings: the contracts move on, then every club's new
+    // re-sign order.
+    void rollOverContracts(WeekContext& ctx);
+
     // Plays on as crazy sim does, with no window and the computer doing the
     // user's tasks too, until the year end has run and the first week of
     // the next year has started with its jobs done. The simulation switches

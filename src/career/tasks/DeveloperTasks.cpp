@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "career/records/SeasonRecord.h"
 #include "career/season/ClubChampions.h"
 #include "career/season/MoodReset.h"
 #include "career/tasks/CareerWeek.h"
@@ -12,6 +13,7 @@
 #include "career/tasks/TaskRatings.h"
 #include "career/tasks/TradeTasks.h"
 #include "career/week/WeekCommit.h"
+#include "career/week/WeekTasks.h"
 #include "data/GameError.h"
 #include "data/db/Database.h"
 #include "data/records/ImprovementCodes.h"
@@ -36,6 +38,29 @@ constexpr const char* kTestPlayer = "Blues Test Player";
 
 void clearYearsDraftFile(const CareerState& st) {
     clearDraftFile(st.careerRoot, st.seasonYear, static_cast<int>(st.teamNames.size()) - 1);
+}
+
+// "Advance Contracts", and what it did in words. The contracts move on once
+// a year, after the re-signings of the "Last Week to Sign" week: pressed
+// before them, a roll-over would leave that week's re-signings undone, so it
+// is refused.
+std::string advanceContractsNow(WeekContext& ctx) {
+    const CareerState& st = ctx.state;
+    const std::string nothing = "; nothing was changed.";
+    // Rolled over before the off-season, the players out of contract would
+    // leave their clubs part way through a season or before the user could
+    // re-sign them in the Break.
+    if (st.seasonPhase != SeasonPhase::Off) return "Contracts are advanced in the off-season" + nothing;
+    if (contractsRolledOver(st.careerFolder, st.seasonYear))
+        return "This off-season's contracts were advanced already" + nothing;
+    const int signingWeek = findEventWeek(readSeasonRecord(ctx.seasonRecordFile()).calendar, kLastSigningWeek);
+    if (st.weekIndex <= signingWeek) {
+        return "Contracts are advanced after the re-signings of the week \"" + std::string(kLastSigningWeek) + "\"" +
+               nothing;
+    }
+    if (ctx.week == nullptr) throw GameError("Contracts can only be advanced from a running career.");
+    ctx.week->rollOverContracts(ctx);
+    return "Contracts Advanced";
 }
 
 }  // namespace
@@ -123,17 +148,7 @@ void addDeveloperTasks(WeekTaskTable& p) {
         clearYearsDraftFile(ctx.state);
     };
     p.developer[DeveloperButton::AdvanceContracts] = [](WeekContext& ctx) {
-        const CareerState& st = ctx.state;
-        // Rolled over before the off-season, the players out of contract
-        // would leave their clubs part way through a season or before the
-        // user could re-sign them in the Break; the week cycle rolls them
-        // over in the off-season, once a year.
-        if (st.seasonPhase != SeasonPhase::Off) {
-            ctx.observer.message("Advance Contracts", "Contracts are advanced in the off-season; nothing was changed.");
-            return;
-        }
-        advanceContracts(st.careerFolder, st.rosterPath, st.seasonYear);
-        ctx.observer.message("Advance Contracts", "Contracts Advanced");
+        ctx.observer.message("Advance Contracts", advanceContractsNow(ctx));
     };
     p.developer[DeveloperButton::SimToNextYear] = simToFirstWeekAfterGrandFinal;
     p.developer[DeveloperButton::DeleteJunk] = [](WeekContext&) {};

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,7 +31,7 @@ float in(double stored, int kind) { return static_cast<float>(convertRatingIn(st
 std::int16_t out(float internal, int kind) { return convertRatingOut(internal, kind); }
 
 // Each zone's improvement tendency: the player's field and the row's coded one.
-using ImprField = std::pair<double PlayerRecord::*, std::int16_t RatingsRow::*>;
+using ImprField = std::pair<double PlayerRecord::*, double RatingsRow::*>;
 constexpr std::array<ImprField, 8> kImprovements = {{{&PlayerRecord::imprR, &RatingsRow::imprR},
                                                      {&PlayerRecord::imprBF, &RatingsRow::imprBF},
                                                      {&PlayerRecord::imprB, &RatingsRow::imprB},
@@ -53,6 +56,13 @@ std::int16_t int16(const RecordSet& rs, std::string_view column) {
         badValue(rs, column, "out of range");
     }
     return static_cast<std::int16_t>(cint(d));
+}
+
+// An improvement column as stored: a code, or a tester's drawn value, in
+// the range of the 16-bit field it once was.
+double improvement(const RecordSet& rs, std::string_view column) {
+    (void)int16(rs, column);
+    return ratingsNumber(rs, column);
 }
 
 float single(const RecordSet& rs, std::string_view column) { return static_cast<float>(ratingsNumber(rs, column)); }
@@ -211,7 +221,8 @@ PlayerRecord playerFromRatingsRow(const RatingsRow& row, const std::optional<Pli
     p.town = row.town;
     p.pno = row.pno;
 
-    for (const auto& [record, stored] : kImprovements) p.*record = decodeImpr(row.*stored);
+    for (const auto& [record, stored] : kImprovements)
+        p.*record = decodeImpr(static_cast<std::int16_t>(cint(row.*stored)));
 
     const PlimRow points = plim.value_or(PlimRow{row.name, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints,
                                                  kNoPlimPoints, kNoPlimPoints, kNoPlimPoints, kNoPlimPoints});
@@ -372,14 +383,14 @@ RatingsRow readRatingsRow(const RecordSet& rs) {
     r.state = text(rs, "State");
     r.town = text(rs, "Town");
     r.pno = int16(rs, ratings::col::kPno);
-    r.imprR = int16(rs, "impr_r");
-    r.imprBF = int16(rs, "impr_bf");
-    r.imprB = int16(rs, "impr_b");
-    r.imprC = int16(rs, "impr_c");
-    r.imprF = int16(rs, "impr_f");
-    r.imprFF = int16(rs, "impr_ff");
-    r.imprK = int16(rs, "impr_k");
-    r.imprNK = int16(rs, "impr_nk");
+    r.imprR = improvement(rs, "impr_r");
+    r.imprBF = improvement(rs, "impr_bf");
+    r.imprB = improvement(rs, "impr_b");
+    r.imprC = improvement(rs, "impr_c");
+    r.imprF = improvement(rs, "impr_f");
+    r.imprFF = improvement(rs, "impr_ff");
+    r.imprK = improvement(rs, "impr_k");
+    r.imprNK = improvement(rs, "impr_nk");
     r.overall = int16(rs, ratings::col::kOverall);
     return r;
 }
@@ -418,5 +429,59 @@ void RosterRowInserter::addRatings(const RatingsRow& r) {
 }
 
 void RosterRowInserter::addPlim(const PlimRow& p) { plim_.run({p.name, p.b, p.bf, p.c, p.f, p.ff, p.r, p.k, p.nk}); }
+
+namespace {
+
+// "name: value" pairs in the row's order, texts quoted.
+class FieldPrinter {
+public:
+    explicit FieldPrinter(std::ostream& os) : os_(os) { os_ << "{"; }
+    ~FieldPrinter() { os_ << "}"; }
+    FieldPrinter(const FieldPrinter&) = delete;
+    FieldPrinter& operator=(const FieldPrinter&) = delete;
+
+    template <class T>
+    FieldPrinter& operator()(const char* name, const T& value) {
+        os_ << (first_ ? "" : ", ") << name << ": ";
+        first_ = false;
+        if constexpr (std::is_same_v<T, std::string>)
+            os_ << std::quoted(value);
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            os_ << static_cast<int>(value);
+        else
+            os_ << value;
+        return *this;
+    }
+
+private:
+    std::ostream& os_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+void PrintTo(const RatingsRow& r, std::ostream* os) {
+    FieldPrinter f(*os);
+    f("team", r.team)("name", r.name)("height", r.height)("weight", r.weight)("dob", r.dob);
+    f("lineupType", r.lineupType)("preferredPos", r.preferredPos)("secondaryPos", r.secondaryPos);
+    f("thirdPos", r.thirdPos)("keyPos", r.keyPos)("crumbs", r.crumbs)("longKick", r.longKick);
+    f("shortKick", r.shortKick)("markContest", r.markContest)("markUncontest", r.markUncontest)("hBall", r.hBall);
+    f("tack", r.tack)("strength", r.strength)("speed", r.speed)("agility", r.agility)("health", r.health);
+    f("ho", r.ho)("goalAccGrnd", r.goalAccGrnd)("goalAccMark", r.goalAccMark)("freeKickTend", r.freeKickTend);
+    f("discipline", r.discipline)("clearance", r.clearance)("defGrnd", r.defGrnd)("defAir", r.defAir);
+    f("defOne", r.defOne)("kickMax", r.kickMax)("goalSense", r.goalSense)("injTend", r.injTend)("repTend", r.repTend);
+    f("shortKickPer", r.shortKickPer)("longKickPer", r.longKickPer)("hballPer", r.hballPer)("runPer", r.runPer);
+    f("healthLimit", r.healthLimit)("leadership", r.leadership)("potential", r.potential);
+    f("playerType", r.playerType)("contract", r.contract)("salary", r.salary);
+    f("pendingContract", r.pendingContract)("pendingSalary", r.pendingSalary)("debut", r.debut);
+    f("state", r.state)("town", r.town)("pno", r.pno)("imprR", r.imprR)("imprBF", r.imprBF)("imprB", r.imprB);
+    f("imprC", r.imprC)("imprF", r.imprF)("imprFF", r.imprFF)("imprK", r.imprK)("imprNK", r.imprNK);
+    f("overall", r.overall);
+}
+
+void PrintTo(const PlimRow& p, std::ostream* os) {
+    FieldPrinter f(*os);
+    f("name", p.name)("b", p.b)("bf", p.bf)("c", p.c)("f", p.f)("ff", p.ff)("r", p.r)("k", p.k)("nk", p.nk);
+}
 
 }  // namespace quendara

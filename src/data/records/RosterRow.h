@@ -6,6 +6,7 @@
 // formula below, as the places that add players differ in it.
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,14 +69,16 @@ struct RatingsRow {
     std::string state;
     std::string town;
     std::int16_t pno = 0;
-    std::int16_t imprR = 0;
-    std::int16_t imprBF = 0;
-    std::int16_t imprB = 0;
-    std::int16_t imprC = 0;
-    std::int16_t imprF = 0;
-    std::int16_t imprFF = 0;
-    std::int16_t imprK = 0;
-    std::int16_t imprNK = 0;
+    // Improvement codes 0..10; a tester's rookie keeps his drawn values
+    // (hundredths) here instead.
+    double imprR = 0;
+    double imprBF = 0;
+    double imprB = 0;
+    double imprC = 0;
+    double imprF = 0;
+    double imprFF = 0;
+    double imprK = 0;
+    double imprNK = 0;
     std::int16_t overall = 0;
 
     bool operator==(const RatingsRow&) const = default;
@@ -95,6 +98,10 @@ struct PlimRow {
 
     bool operator==(const PlimRow&) const = default;
 };
+
+// Each field by name, for test failures that show what went where.
+void PrintTo(const RatingsRow& row, std::ostream* os);
+void PrintTo(const PlimRow& row, std::ostream* os);
 
 struct NameParts {
     std::string firstName;

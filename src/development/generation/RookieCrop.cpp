@@ -255,67 +255,20 @@ namespace {
 // team = the year, the crop's list kind, goal sense converted as a skill
 // (the crop draws it on the internal scale), improvement values as the
 // rules store them, and the overall by the rules' ladder of the 21 ratings
-// without leadership. Only the columns the crop writes are bound.
-void insertRatingsRow(SqlStatement& insert, const PlayerRecord& p, int seasonYear, const RookieRules& rules) {
+// without leadership.
+RatingsRow cropRatingsRow(const PlayerRecord& p, int seasonYear, const RookieRules& rules) {
     RatingsRow r = ratingsRowFromPlayer(p);
+    r.team = std::to_string(seasonYear);
+    r.lineupType = std::string(ratings::list::kCropRookie);
     r.goalSense = convertRatingOut(p.goalSense, ratingKindGeneral);
+    const std::pair<double PlayerRecord::*, double RatingsRow::*> improvements[] = {
+        {&PlayerRecord::imprR, &RatingsRow::imprR}, {&PlayerRecord::imprBF, &RatingsRow::imprBF},
+        {&PlayerRecord::imprB, &RatingsRow::imprB}, {&PlayerRecord::imprC, &RatingsRow::imprC},
+        {&PlayerRecord::imprF, &RatingsRow::imprF}, {&PlayerRecord::imprFF, &RatingsRow::imprFF},
+        {&PlayerRecord::imprK, &RatingsRow::imprK}, {&PlayerRecord::imprNK, &RatingsRow::imprNK}};
+    for (const auto& [record, row] : improvements) r.*row = rules.imprColumn(p.*record);
     r.overall = static_cast<std::int16_t>(rules.overall(ratingSumWithoutLeadership(r)));
-    insert.run({std::to_string(seasonYear),
-                r.name,
-                r.height,
-                r.weight,
-                isoFromOle(r.dob),
-                r.pno,
-                r.state,
-                r.town,
-                std::string(ratings::list::kCropRookie),
-                r.preferredPos,
-                r.secondaryPos,
-                r.thirdPos,
-                r.keyPos,
-                r.crumbs,
-                r.clearance,
-                r.longKick,
-                r.shortKick,
-                r.kickMax,
-                r.markContest,
-                r.markUncontest,
-                r.hBall,
-                r.tack,
-                r.strength,
-                r.speed,
-                r.agility,
-                r.health,
-                r.ho,
-                r.goalAccGrnd,
-                r.goalAccMark,
-                r.goalSense,
-                r.freeKickTend,
-                r.discipline,
-                r.injTend,
-                r.repTend,
-                r.defGrnd,
-                r.defAir,
-                r.defOne,
-                r.shortKickPer,
-                r.longKickPer,
-                r.hballPer,
-                r.runPer,
-                r.healthLimit,
-                r.leadership,
-                r.playerType,
-                r.potential,
-                r.contract,
-                r.salary,
-                rules.imprColumn(p.imprR),
-                rules.imprColumn(p.imprBF),
-                rules.imprColumn(p.imprB),
-                rules.imprColumn(p.imprC),
-                rules.imprColumn(p.imprF),
-                rules.imprColumn(p.imprFF),
-                rules.imprColumn(p.imprK),
-                rules.imprColumn(p.imprNK),
-                r.overall});
+    return r;
 }
 
 // The crop's files still to write after its rows committed (developer path).
@@ -331,50 +284,15 @@ void removeOldCrop(const fs::path& listFile) {
     }
 }
 
-// A crop rookie's Ratings columns, in the order insertRatingsRow binds them.
-const std::vector<std::string>& cropRatingsColumns() {
-    using namespace ratings::col;
-    static constexpr std::string_view kColumns[] = {
-        kTeam,          kName,         "height",         "weight",        kDob,
-        kPno,           "State",       "Town",           kLineupType,     kPreferredPos,
-        kSecondaryPos,  kThirdPos,     kKeyPos,          "crumbs",        "clearance",
-        "Long Kick",    "Short Kick",  "kickMax",        "mark contest",  "mark uncontest",
-        "HBall",        "tack",        "Strength",       "Speed",         "Agility",
-        "Health",       "ho",          "goal acc grnd",  "goal acc mark", "goalSense",
-        "freeKickTend", "discipline",  "Inj Tend",       "Rep Tend",      "Def Grnd",
-        "Def Air",      "Def One",     "short kick per", "long kick per", "hball per",
-        "run per",      "healthLimit", kLeadership,      "PlayerType",    kPotential,
-        kContract,      kSalary,       "impr_r",         "impr_bf",       "impr_b",
-        "impr_c",       "impr_f",      "impr_ff",        "impr_k",        "impr_nk",
-        kOverall};
-    static const std::vector<std::string> columns(std::begin(kColumns), std::end(kColumns));
-    return columns;
-}
-
-// His Plim row: the name, then the zones as the caller binds them.
-std::vector<std::string> cropPlimColumns() {
-    std::vector<std::string> columns = {std::string(ratings::plim::kName)};
-    for (std::string_view z : {ratings::plim::kR, ratings::plim::kBF, ratings::plim::kB, ratings::plim::kC,
-                               ratings::plim::kF, ratings::plim::kFF, ratings::plim::kK, ratings::plim::kNK})
-        columns.emplace_back(z);
-    return columns;
-}
-
-SqlStatement prepareRatingsInsert(Database& db) {
-    return db.prepare(ratings::insertSql(ratings::kTable, cropRatingsColumns()));
-}
-
-SqlStatement preparePlimInsert(Database& db) {
-    return db.prepare(ratings::insertSql(ratings::kPlimTable, cropPlimColumns()));
-}
-
 }  // namespace
 
 void addRookieRows(Database& db, const RookieRules& rules, const PlayerRecord& p, const std::array<int, 8>& plim,
                    int seasonYear) {
-    SqlStatement ratingsRow = prepareRatingsInsert(db);
-    insertRatingsRow(ratingsRow, p, seasonYear, rules);
-    preparePlimInsert(db).run({p.name, plim[0], plim[1], plim[2], plim[3], plim[4], plim[5], plim[6], plim[7]});
+    RosterRowInserter rows(db);
+    rows.addRatings(cropRatingsRow(p, seasonYear, rules));
+    // The start points come as r, bf, b, c, f, ff, k, nk.
+    const auto at = [&](std::size_t i) { return static_cast<float>(plim[i]); };
+    rows.addPlim({p.name, at(2), at(1), at(3), at(4), at(5), at(0), at(6), at(7)});
 }
 
 RookieCrop makeRookieCrop(const RookieCropRequest& request, Random& random) {
@@ -465,12 +383,11 @@ void storeRookieCrop(const RookieCropRequest& request, const RookieCrop& crop) {
     // next load and never new rows beside last season's crop.
     Database db(request.seasonStatsDb);
     Transaction work = db.transaction();
-    SqlStatement ratingsRow = prepareRatingsInsert(db);
-    SqlStatement plim = preparePlimInsert(db);
+    RosterRowInserter rows(db);
     for (std::size_t i = 1; i < crop.list.players.size(); ++i) {
         const PlayerRecord& p = crop.list.players[i];
-        insertRatingsRow(ratingsRow, p, request.seasonYear, cropRookieRules());
-        plim.run({p.name, p.plimR, p.plimBF, p.plimB, p.plimC, p.plimF, p.plimFF, p.plimK, p.plimNK});
+        rows.addRatings(cropRatingsRow(p, request.seasonYear, cropRookieRules()));
+        rows.addPlim(plimRowFromPlayer(p));
     }
     listPendingFiles(db, {kCropFilesTable}, request.rosterPath, files);
     work.commit();

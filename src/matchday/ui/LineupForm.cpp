@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "data/FinalsWeeks.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
@@ -274,7 +275,11 @@ QHBoxLayout* LineupForm::buildHeading(bool own) {
     lbldate_->setObjectName("lbldate");
     if (own) {
         const std::string phase(seasonPhaseName(context_.seasonPhase));
-        lblTeams_->setText(QString("Rnd %1 (%2)").arg(context_.currentRound).arg(toQString(phase)));
+        const bool finals = context_.seasonPhase == SeasonPhase::Finals;
+        lblTeams_->setText(QString("%1 %2 (%3)")
+                               .arg(finals ? "Week" : "Rnd")
+                               .arg(shownRound(context_.seasonPhase, context_.currentRound))
+                               .arg(toQString(phase)));
         lblawayteam_->hide();
     } else {
         lblTeams_->setText(toQString(editor_->setup().homeTeam).toUpper() + " Vs " +

@@ -369,7 +369,8 @@ TEST_F(PortalDeveloper, TheDevelopersCropIsStoredAndTheDraftsTakeFromIt) {
 
 // The tendencies go into Ratings as their whole-number codes, which the
 // week's development reads, and the potential as it is; contracts move on
-// only in the off-season, once a year.
+// only in the off-season, once a year, and never before the re-signings of
+// "Last Week to Sign"; each press says what it did.
 TEST_F(PortalDeveloper, ShowImprAndAdvanceContracts) {
     open();
     stats().exec("UPDATE Ratings SET impr_r = 99, impr_k = 99, Potential = -1");
@@ -398,13 +399,35 @@ TEST_F(PortalDeveloper, ShowImprAndAdvanceContracts) {
     EXPECT_NE(messages[0].find("nothing was changed"), std::string::npos) << messages[0];
     EXPECT_FALSE(contractsRolledOver(state.careerFolder, state.seasonYear));
 
-    setStoredWeek(c.root, weekOfPhase(SeasonPhase::Off, 1));
+    // Before the re-signings of "Last Week to Sign" (the trade week, or that
+    // week before its contracts task) the press is refused: rolled over
+    // then, that week's re-signings would be skipped.
+    const std::string early =
+        "Advance Contracts: Contracts are advanced after the re-signings of the week \"Last Week to Sign Players "
+        "Coming Out of Contract\"; nothing was changed.";
+    for (int round : {1, 2}) {
+        setStoredWeek(c.root, weekOfPhase(SeasonPhase::Off, round));
+        open();
+        const auto before = filesUnder(c.root);
+        press("Command11");
+        EXPECT_EQ(messages, std::vector<std::string>{early}) << "Off round " << round;
+        EXPECT_FALSE(contractsRolledOver(state.careerFolder, state.seasonYear)) << "Off round " << round;
+        EXPECT_TRUE(filesUnder(c.root) == before) << "Off round " << round;
+    }
+
+    // Past that week with the year not rolled over, the roll-over runs whole;
+    // pressed again it says it has run.
+    setStoredWeek(c.root, weekOfPhase(SeasonPhase::Off, 3));
     open();
     press("Command11");
     EXPECT_EQ(messages, std::vector<std::string>{"Advance Contracts: Contracts Advanced"});
     EXPECT_TRUE(contractsRolledOver(state.careerFolder, state.seasonYear));
     const auto once = filesUnder(c.root / kCurrentFolder / kDataFolder);
+    messages.clear();
     press("Command11");
+    EXPECT_EQ(messages,
+              std::vector<std::string>{
+                  "Advance Contracts: This off-season's contracts were advanced already; nothing was changed."});
     EXPECT_TRUE(filesUnder(c.root / kCurrentFolder / kDataFolder) == once);
 }
 

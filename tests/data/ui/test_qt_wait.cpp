@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <limits>
 
 #include "AppTest.h"
+#include "data/Wait.h"
 #include "data/ui/QtWait.h"
 
 using quendara::QtWait;
@@ -65,6 +67,26 @@ TEST_F(QtWaitTest, HandlerSettingTheFlagEndsTheWaitEarly) {
     wait.waitSeconds(5.0, flag);
     EXPECT_EQ(flag, -1);
     EXPECT_LT(clock.elapsed(), 3000) << "the wait should end soon after the flag is set";
+}
+
+// The wait of hidden matches and tests returns at once however long it is
+// asked for, and lets nothing run: a queued call that would end any wait
+// letting events through, by setting its flag, is still waiting after it.
+TEST_F(QtWaitTest, NullWaitReturnsAtOnceAndLetsNothingRun) {
+    quendara::NullWait wait;
+    std::int16_t flag = 0;
+    bool ran = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        ran = true;
+        flag = -1;
+    });
+    for (double seconds : {std::numeric_limits<double>::infinity(), 1e9, 100.0}) {
+        wait.waitSeconds(seconds, flag);
+        EXPECT_FALSE(ran) << seconds;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran) << "the queued call runs once events are let through";
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "data/GameError.h"
 #include "data/OleDate.h"
 #include "data/Random.h"
+#include "data/RatingScales.h"
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
+#include "data/records/ImprovementCodes.h"
+#include "data/records/RosterRow.h"
+#include "data/schema/CareerSchemas.h"
 #include "development/generation/RookieCrop.h"
 #include "support/KilledChild.h"
 #include "support/RookieFixtures.h"
@@ -168,6 +172,52 @@ TEST(RookieCrop, FolderMadeOldFilesGoneAndDatabaseRowsOnlyForDevelopers) {
     const PlayerRecord p = loadRookieList(career.request.rosterPath).players[1];
     EXPECT_EQ(p.team, "Rookie");
     EXPECT_EQ(p.lineupType, "r");
+}
+
+// A developer's rows of a rookie: the crop's own values (the year as his
+// team, the crop's list kind, goal sense as a skill, the rules' codes and
+// overall) and the record's in every other column, each in its place; the
+// start points by their zone.
+TEST(RookieCrop, ADevelopersRowsHoldEachValueInItsOwnColumn) {
+    test::TempDir dir;
+    Database db(dir.path() / "seasonStats.mdb", OpenMode::Create);
+    schema::createRosterListDb(db);
+    RatingsRow made;
+    made.name = "Levi Barnes";
+    std::int16_t rating = 40;
+    for (std::int16_t* r :
+         {&made.crumbs,     &made.longKick,  &made.shortKick,   &made.markContest, &made.markUncontest,
+          &made.hBall,      &made.tack,      &made.strength,    &made.speed,       &made.agility,
+          &made.health,     &made.ho,        &made.goalAccGrnd, &made.goalAccMark, &made.freeKickTend,
+          &made.discipline, &made.clearance, &made.defGrnd,     &made.defAir,      &made.defOne})
+        *r = rating++;
+    made.playerType = 3;
+    PlayerRecord p = playerFromRatingsRow(made, std::nullopt);
+    p.goalSense = 3.5f;
+    p.imprR = 0.3;
+    p.imprNK = -0.2;
+    addRookieRows(db, cropRookieRules(), p, {11, 12, 13, 14, 15, 16, 17, 18}, 2020);
+
+    RecordSet rs = db.query("SELECT * FROM Ratings");
+    ASSERT_FALSE(rs.eof());
+    const RatingsRow stored = readRatingsRow(rs);
+    EXPECT_EQ(stored.team, "2020");
+    EXPECT_EQ(stored.lineupType, "rd");
+    EXPECT_EQ(stored.goalSense, convertRatingOut(p.goalSense, ratingKindGeneral));
+    EXPECT_EQ(stored.imprR, encodeImpr(p.imprR));
+    EXPECT_EQ(stored.imprNK, encodeImpr(p.imprNK));
+    RatingsRow expected = ratingsRowFromPlayer(p);
+    expected.team = stored.team;
+    expected.lineupType = stored.lineupType;
+    expected.goalSense = stored.goalSense;
+    expected.overall = stored.overall;
+    EXPECT_EQ(stored, expected);
+
+    RecordSet plim = db.query("SELECT * FROM Plim");
+    ASSERT_FALSE(plim.eof());
+    const std::pair<const char*, int> zones[] = {{"r", 11}, {"bf", 12}, {"b", 13}, {"c", 14},
+                                                 {"f", 15}, {"ff", 16}, {"k", 17}, {"nk", 18}};
+    for (const auto& [zone, points] : zones) EXPECT_EQ(plim.value(zone).toDouble(), points) << zone;
 }
 
 // The boards: each club its own order, entry 0 and every other member of the

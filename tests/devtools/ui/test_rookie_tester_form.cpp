@@ -104,14 +104,16 @@ TEST(RookieTesterForm, SimYearsDevelopsTheNewRookie) {
 
     auto row = [](Tester& t) {
         Database db(t.tmp.path() / "rookieTest" / "rookies.mdb", OpenMode::ReadOnly);
-        RecordSet rs = db.query("SELECT Name, Overall, Potential, crumbs, Speed FROM Ratings");
+        RecordSet rs = db.query("SELECT Name, team, Overall, Potential, crumbs, Speed FROM Ratings");
         EXPECT_FALSE(rs.eof());
-        return std::tuple{rs.getText("Name"), rs.getInt("Overall"), rs.getDouble("Potential"), rs.getDouble("crumbs"),
-                          rs.getDouble("Speed")};
+        return std::tuple{rs.getText("Name"),        rs.getText("team"),     rs.getInt("Overall"),
+                          rs.getDouble("Potential"), rs.getDouble("crumbs"), rs.getDouble("Speed")};
     };
-    const auto [name, overall0, potential0, crumbs0, speed0] = row(made);
-    const auto [agedName, overall, potential, crumbs, speed] = row(aged);
+    const auto [name, team0, overall0, potential0, crumbs0, speed0] = row(made);
+    const auto [agedName, team, overall, potential, crumbs, speed] = row(aged);
     ASSERT_EQ(agedName, name) << "the same draws make the same rookie";
+    EXPECT_EQ(team, "2004") << "the row keeps its crop's year, not the file's \"Rookie\"";
+    EXPECT_EQ(team0, team);
     EXPECT_LT(potential, potential0 - 10) << "ten years of weekly decline";
     EXPECT_TRUE(crumbs != crumbs0 && speed != speed0);
 

@@ -115,7 +115,8 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
     EXPECT_EQ(form.selPlayer(), kSam);
     EXPECT_EQ(form.view(), PlayerGamesForm::View::SeasonBySeason);
     EXPECT_EQ(form.gameGrid()->table().rows.size(), 3u);
-    EXPECT_EQ(form.gameGrid()->table().rows[0][2].text, "24");
+    // The first final follows the last of the 22 rounds.
+    EXPECT_EQ(form.gameGrid()->table().rows[0][2].text, "23");
     EXPECT_EQ(form.seasonGrid()->table().rows.size(), 2u);
     EXPECT_EQ(form.strip()->table().rows.size(), 3u);
     form.showSeasonAverages(true);

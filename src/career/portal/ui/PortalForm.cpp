@@ -35,6 +35,7 @@
 #include "career/tasks/TradeTasks.h"
 #include "data/CareerStore.h"
 #include "data/FileNames.h"
+#include "data/FinalsWeeks.h"
 #include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "data/files/CareerPaths.h"
@@ -1247,11 +1248,11 @@ void PortalForm::turnOnce() {
 
 void PortalForm::showProgress() {
     // The year too: crazy sim runs on season after season.
-    lblSimProgress_->setText(QString("Simulating %1: week %2, %3, round %4 - Esc to stop")
+    lblSimProgress_->setText(QString("Simulating %1: week %2, %3, %4 - Esc to stop")
                                  .arg(state_.seasonYear)
                                  .arg(state_.weekIndex)
                                  .arg(toQString(getPhaseName(state_.seasonPhase)))
-                                 .arg(state_.currentRound));
+                                 .arg(toQString(roundCaption(state_.seasonPhase, state_.currentRound))));
     lblSimProgress_->show();
     fitNotes();
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/FinalsWeeks.h"
 #include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TableSort.h"
@@ -209,11 +210,8 @@ void GameStatsForm::typeChosen() {
     cmbATeam_->clear();
     if (!year_) return;
     guarded([&] {
-        // Finals read by their week, as the portal and the match screen count
-        // them (the grand final, stored as round 5, is week 4).
-        const bool finals = cmbType_->currentText() == "Finals";
-        for (int r : gameStatsRounds(*year_, fromQString(cmbType_->currentText())))
-            cmbData_->addItem(QString::number(finals ? r - 1 : r), r);
+        const std::string type = fromQString(cmbType_->currentText());
+        for (int r : gameStatsRounds(*year_, type)) cmbData_->addItem(QString::number(shownRound(type, r)), r);
     });
     if (cmbData_->count() == 0) return;
     selectLast(cmbData_);
