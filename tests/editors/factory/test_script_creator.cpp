@@ -211,6 +211,30 @@ TEST(FactorySaveTarget, NoListNoNameOrATakenNameIsRefused) {
     EXPECT_TRUE(fs::exists(folder.lists / "fresh" / "seasonStats.mdb"));
 }
 
+// A list made for a save is kept only when the player is saved: refused
+// before it is made or failing after, the save leaves no list behind.
+TEST(FactorySaveTarget, ASaveIntoANewListThatFailsLeavesNoList) {
+    test::FactoryFolder folder;
+    FactoryInputs shares;
+    folder.factory->applyTemplate(shares, "C-F-B", TemplateParts{});
+    for (RatingBox b : {RatingBox::ShortKickPer, RatingBox::LongKickPer, RatingBox::HBallPer, RatingBox::RunPer}) {
+        shares.rating(b) = 50;
+    }
+    EXPECT_THROW(saveIntoList(*folder.factory, shares, "NEW", "testlist"), FactoryError);
+    // No name lists: the name cannot be drawn once the list is made.
+    PlayerFactory nameless(folder.lists, {}, folder.random, nullptr, &folder.locations);
+    FactoryInputs unnamed;
+    nameless.applyTemplate(unnamed, "C-F-B", TemplateParts{});
+    EXPECT_THROW(saveIntoList(nameless, unnamed, "NEW", "testlist"), FactoryError);
+    EXPECT_FALSE(fs::exists(folder.lists / "testlist"));
+    EXPECT_EQ(folder.factory->rosterSlots(), std::vector<std::string>{"test2020"});
+
+    unnamed.name = "Sam Smith";
+    EXPECT_EQ(saveIntoList(nameless, unnamed, "NEW", "testlist"), SaveOutcome::Saved);
+    EXPECT_EQ(folder.factory->players("testlist", "-1").size(), 0u);
+    EXPECT_EQ(folder.factory->rosterSlots(), (std::vector<std::string>{"test2020", "testlist"}));
+}
+
 TEST(FactorySaveTarget, ARefreshListsEachListOnceAndKeepsTheSaveChoice) {
     test::FactoryFolder folder;
     folder.factory->createSlot("alpha");

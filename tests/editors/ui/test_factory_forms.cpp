@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "FormTestSupport.h"
 #include "data/FileNames.h"
@@ -16,6 +18,7 @@
 #include "data/Random.h"
 #include "data/Wait.h"
 #include "data/db/Database.h"
+#include "data/files/RecordIO.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptCreator.h"
@@ -90,6 +93,31 @@ struct FactoryFormsTest : ::testing::Test {
         box->setCurrentIndex(at);
         emit box->activated(at);
     }
+    // Every file of the game folder, byte for byte.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(root())) {
+            if (!e.is_regular_file()) continue;
+            const std::vector<std::uint8_t> bytes = readFileBytes(e.path());
+            out[e.path().string()] = std::string(bytes.begin(), bytes.end());
+        }
+        return out;
+    }
+    // The factory with the C-F-B template's ratings, varied by nothing, the
+    // player named (or keeping the template's name) and the save going into
+    // `list`.
+    void modelOnTemplate(QWidget* form, const QString& name, const QString& list) {
+        choose(child<QComboBox>(form, "cmbTemplates"), "C-F-B");
+        child<QPushButton>(form, "cmdApply")->click();
+        child<QSlider>(form, "slVar")->setValue(0);
+        if (!name.isEmpty()) child<QLineEdit>(form, "txtName")->setText(name);
+        auto* save = child<QComboBox>(form, "cmbSaveSlot");
+        save->setCurrentIndex(save->findText(list));
+    }
+    // The last message shown; none: empty.
+    QString lastSaid() const { return answers.said.empty() ? QString() : answers.said.back(); }
+    // The questions asked, in order.
+    std::vector<std::string> questions() const { return answers.prompts.said(test::ScriptedPrompts::Kind::Question); }
 
     test::TempDir dir;
     Random random{11};
@@ -147,6 +175,197 @@ TEST_F(FactoryFormsTest, ASaveWithNoListNoNewNameOrATakenOneIsRefused) {
     }
     EXPECT_EQ(players("alpha") + players("beta"), 0);
     EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+}
+
+// What is typed into the factory's boxes is saved exactly or refused
+// naming the box, and a refused save writes, makes and lists nothing: no
+// row, and no new list for the save that was to go into it.
+TEST_F(FactoryFormsTest, TypedBoxesAreSavedExactlyOrRefusedNamingTheBox) {
+    const QString nines(300, '9');
+    const QString longText(300, 'a');
+    struct Case {
+        const char* box;
+        QString typed;
+        const char* refusal;      // empty: saved as typed
+        const char* column = "";  // the column it is saved in
+    };
+    const Case cases[] = {
+        {"cmbPlkick", "-",
+         "Long Kick must be a whole number from 1 to 100, or empty to leave it to the factory "
+         "(it reads \"-\")."},
+        {"cmbPlkick", "abc", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPskick", "-5", "Short Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "5000", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", nines, "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "\"", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "/", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "..", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPrunper", "-", "Run % must be a whole number from 0 to 100"},
+        {"txt_R", "abc", "Plim R must be a number"},
+        {"txtName", longText, "Name: The name is too long"},
+        {"txtPTeam", "a/b", "Newly Created Team: The name cannot contain"},
+        {"txtPTeam", "..", "Newly Created Team: The name cannot be"},
+        {"cmbPlkick", "77", "", "Long Kick"},
+        {"cmbPlkick", "100", "", "Long Kick"},
+        {"cmbPlkick", "", "", ""},
+        {"txt_R", "12.5", "", "r"},
+        {"txtName", "Sam \"Sledge\" O'Brien", "", "Name"},
+        {"txtTown", longText, "", "Town"},
+        {"txtTown", "\"../\"", "", "Town"},
+        {"txtPTeam", "Cats \"B\"", "", "team"},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed.left(20).toStdString() + "'");
+        auto form = factoryForm();
+        const bool refused = *c.refusal != '\0';
+        const QString name = QStringLiteral("Case %1").arg(saved);
+        modelOnTemplate(form.get(), name, refused ? "NEW" : "alpha");
+        child<QLineEdit>(form.get(), "txtSaveSlot")->setText("testlist");
+        // A town is drawn afresh with its state unless the state is chosen.
+        auto* state = child<QComboBox>(form.get(), "cmbState");
+        state->setCurrentIndex(state->findText("VIC"));
+        child<QLineEdit>(form.get(), c.box)->setText(c.typed);
+        const auto before = files();
+        answers.said.clear();
+        child<QPushButton>(form.get(), "cmdSave")->click();
+        ASSERT_FALSE(answers.said.empty());
+        if (refused) {
+            EXPECT_NE(lastSaid().indexOf(c.refusal), -1) << lastSaid().toStdString();
+            EXPECT_TRUE(files() == before) << "a refused save changed a file";
+            EXPECT_FALSE(fs::exists(root() / "lists" / "testlist"));
+            EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+            EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbSaveSlot")), (QStringList{"NEW", "alpha", "beta"}));
+            EXPECT_EQ(child<QLineEdit>(form.get(), c.box)->text(), c.typed) << "the refused text stays to be seen";
+            continue;
+        }
+        ASSERT_TRUE(lastSaid().startsWith("Save Complete")) << lastSaid().toStdString();
+        const std::string stored = c.box == std::string("txtName") ? c.typed.toStdString() : name.toStdString();
+        Database db(root() / "lists" / "alpha" / "seasonStats.mdb", OpenMode::ReadOnly);
+        ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM Ratings WHERE Name = ?", {stored}).toInt(), 1);
+        if (*c.column == '\0') {
+            const int drawn = db.scalar("SELECT \"Long Kick\" FROM Ratings WHERE Name = ?", {stored}).toInt();
+            EXPECT_TRUE(drawn >= 1 && drawn <= 100) << drawn;
+        } else {
+            const std::string table = c.box == std::string("txt_R") ? "Plim" : "Ratings";
+            EXPECT_EQ(db.scalar("SELECT " + quoteIdentifier(c.column) + " FROM " + table + " WHERE Name = ?", {stored})
+                          .toText(),
+                      c.box == std::string("txt_R") ? "12.5" : c.typed.toStdString());
+        }
+        ++saved;
+    }
+}
+
+// Shares that break the list's rule, typed for a new list: refused, and the
+// new list is neither made nor offered anywhere.
+TEST_F(FactoryFormsTest, ARefusedSaveLeavesNoNewListBehind) {
+    auto form = factoryForm();
+    modelOnTemplate(form.get(), "Zed Two", "NEW");
+    child<QLineEdit>(form.get(), "txtSaveSlot")->setText("testlist");
+    for (const char* box : {"cmbPshortper", "cmbPlongper", "cmbPhballper", "cmbPrunper"}) {
+        child<QLineEdit>(form.get(), box)->setText("50");
+    }
+    const auto before = files();
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    ASSERT_FALSE(answers.said.empty());
+    EXPECT_NE(lastSaid().indexOf("add up to 100"), -1) << lastSaid().toStdString();
+    EXPECT_TRUE(files() == before);
+    EXPECT_FALSE(fs::exists(root() / "lists" / "testlist"));
+    EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbSaveSlot")->currentText(), "NEW");
+
+    // Put right, the same save makes the list and chooses it.
+    child<QLineEdit>(form.get(), "cmbPrunper")->setText("-1");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_TRUE(lastSaid().startsWith("Save Complete")) << lastSaid().toStdString();
+    EXPECT_EQ(players("testlist"), 1);
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbSaveSlot")->currentText(), "testlist");
+}
+
+// A script run into a new list makes the list only once there is a script
+// to run: cancelled or unreadable, nothing is made or offered.
+TEST_F(FactoryFormsTest, ARunThatCannotStartMakesNoNewList) {
+    Script rows = newScript();
+    rows[0].sourceSlot = "TEMPLATE";
+    rows[0].templateFlag = -1;
+    rows[0].sourceTeam = "Wing";
+    rows[0].newTeam = "Cats";
+    const fs::path damaged = root() / "lists" / "templates" / "cut.qzs";
+    writeScript(damaged, rows);
+    fs::resize_file(damaged, 11);  // inside the row's first number
+    auto form = factoryForm();
+    auto* save = child<QComboBox>(form.get(), "cmbSaveSlot");
+    save->setCurrentIndex(save->findText("NEW"));
+    child<QLineEdit>(form.get(), "txtSaveSlot")->setText("runlist");
+    const auto before = files();
+    for (const QString& chosen : {QString(), QString::fromStdString(damaged.string())}) {
+        SCOPED_TRACE(chosen.toStdString());
+        answers.said.clear();
+        answers.prompts.paths = {chosen};
+        child<QPushButton>(form.get(), "cmdOpenFile")->click();
+        EXPECT_EQ(answers.said.size(), chosen.isEmpty() ? 0u : 1u);
+        EXPECT_TRUE(files() == before);
+        EXPECT_EQ(items(save), (QStringList{"NEW", "alpha", "beta"}));
+    }
+}
+
+// A player whose club is left to the factory goes where the factory draws
+// him, and the save says so; the target year stays as chosen.
+TEST_F(FactoryFormsTest, ASaveSaysWhichClubTheFactoryDrew) {
+    {
+        PlayerFactory factory(root() / "lists", {}, random);
+        for (const char* club : {"Blues", "Giants"}) {
+            FactoryInputs f;
+            factory.applyTemplate(f, "Wing", TemplateParts{});
+            f.name = std::string("Al ") + club;
+            f.newClub = club;
+            f.state = "VIC";
+            f.town = "Geelong";
+            factory.savePlayer(f, "beta", true);
+        }
+    }
+    auto form = factoryForm();
+    choose(child<QComboBox>(form.get(), "cmbTeamlist"), "beta");
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbTeam")->currentText(), "Blues");
+    auto* year = child<QComboBox>(form.get(), "cmbPTargetYear");
+    year->setCurrentIndex(year->findText("2015"));
+    struct Case {
+        const char* list;
+        QString club;  // chosen in the details panel; empty: left to the factory
+        const char* says;
+    };
+    for (const Case& c : {Case{"beta", "", "Save Complete\n\nNo club was chosen for Zed %1: the factory drew the "},
+                          Case{"beta", "Giants", "Save Complete"},
+                          Case{"alpha", "",
+                               "Save Complete\n\nNo club was chosen for Zed %1 and the list has none "
+                               "to draw from: he is saved without a club."}}) {
+        static int n = 0;
+        const QString name = QStringLiteral("Zed %1").arg(++n);
+        modelOnTemplate(form.get(), name, c.list);
+        auto* club = child<QComboBox>(form.get(), "cmbPTeam");
+        club->setCurrentIndex(c.club.isEmpty() ? club->count() - 1 : club->findText(c.club));
+        child<QPushButton>(form.get(), "cmdSave")->click();
+        Database db(root() / "lists" / c.list / "seasonStats.mdb", OpenMode::ReadOnly);
+        const QString stored =
+            QString::fromStdString(db.scalar("SELECT team FROM Ratings WHERE Name = ?", {name.toStdString()}).toText());
+        const QString said = QString(c.says).contains("%1") ? QString(c.says).arg(n) : QString(c.says);
+        EXPECT_EQ(lastSaid(), said.endsWith("the ") ? said + stored + "." : said);
+        if (!c.club.isEmpty()) EXPECT_EQ(stored, c.club);
+        EXPECT_EQ(year->currentText(), "2015");
+    }
+    // Saved from a list that lacks the club drawn, the form keeps showing
+    // what was saved: nothing is left to ask about on closing.
+    choose(child<QComboBox>(form.get(), "cmbTeamlist"), "alpha");
+    modelOnTemplate(form.get(), "Zed 4", "beta");
+    auto* club = child<QComboBox>(form.get(), "cmbPTeam");
+    club->setCurrentIndex(club->count() - 1);
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    Database db(root() / "lists" / "beta" / "seasonStats.mdb", OpenMode::ReadOnly);
+    EXPECT_EQ(club->currentText().toStdString(), db.scalar("SELECT team FROM Ratings WHERE Name = 'Zed 4'").toText());
+    form->show();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(questions().empty());
 }
 
 TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
