@@ -78,8 +78,9 @@ ScriptPage showPage(const Script& script, int page);
 // Stores the page into the script; on an error the script is unchanged.
 void storePage(Script& script, int page, const ScriptPage& cells);
 
-// The message that refuses the save, or nullopt when the script may be
-// written.
+// The message that refuses the save, naming the first row at fault, or
+// nullopt when the script may be written. Every row is checked as if typed,
+// the rows of a loaded file not shown since included.
 std::optional<std::string> checkScript(const Script& script);
 
 // lists/templates/<name>.qzs, all 51 rows, written whole. Throws

@@ -376,25 +376,33 @@ void ScriptCreatorForm::loadScript() {
     getPage();
 }
 
-void ScriptCreatorForm::saveScript() {
-    if (!setPage()) return;
+bool ScriptCreatorForm::saveScript() {
+    if (!setPage()) return false;
+    // A script that cannot be saved is refused before its name is asked.
+    if (const auto refused = checkScript(script_)) {
+        warn(QStringLiteral("Script Error"), messageText(refused->c_str()));
+        warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
+        return false;
+    }
     const auto answer =
         prompts_.askText(this, QStringLiteral("Enter Save Name"), QStringLiteral("Enter name of player factory script"),
                          QStringLiteral("script"));
-    if (!answer || answer->trimmed().isEmpty()) return;
+    if (!answer || answer->trimmed().isEmpty()) return false;
     const TypedName typed = nameFromTyped(answer->trimmed().toStdString());
     if (typed.problem) {
         warn(QStringLiteral("Player Factory"), messageText(typed.problem->c_str()));
-        return;
+        return false;
     }
     try {
         quendara::saveScript(pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder), typed.name, script_);
-        prompts_.inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
-                        Prompts::Icon::Information);
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, QStringLiteral("Script Error"), e);
         warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
+        return false;
     }
+    prompts_.inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
+                    Prompts::Icon::Information);
+    return true;
 }
 
 void ScriptCreatorForm::nextPage() {

@@ -49,7 +49,8 @@ private:
     bool setPage();
     void newScript();
     void loadScript();
-    void saveScript();
+    // True when the script was written.
+    bool saveScript();
     void nextPage();
     void rowOptions(int row);
     void teamAll();

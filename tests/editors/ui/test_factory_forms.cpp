@@ -368,6 +368,51 @@ TEST_F(FactoryFormsTest, ASaveSaysWhichClubTheFactoryDrew) {
     EXPECT_TRUE(questions().empty());
 }
 
+// What stops a save is said before its name is asked, naming the row and
+// what the column takes; nothing is written.
+TEST_F(FactoryFormsTest, AScriptThatCannotBeSavedIsRefusedBeforeItsNameIsAsked) {
+    ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
+    for (int i = 0; i < 2; ++i) {
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeamlist_%1").arg(i)), "TEMPLATE");
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeam_%1").arg(i)), "Wing");
+    }
+    child<QLineEdit>(&creator, "txtTeam_0")->setText("Cats");
+    struct Case {
+        const char* cell;
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"txtTeam_1", "", "Cannot save a script with players not assigned a team: row 2 has no team."},
+        {"txtVar_1", "-50", "Row 2, column \"Var\": -50 is not a variation from 0 to 99 (-1 gives 50)."},
+        {"txtWgt_1", "99999",
+         "Row 2, column \"Wgt\": 99999 is not a weight from 50 to 200 (0 or -1 leaves it to the "
+         "model)."},
+        {"txtTeam_1", "..", "Row 2, column \"Team\": The name cannot be \".\" or \"..\"."},
+    };
+    const auto before = files();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        child<QLineEdit>(&creator, "txtTeam_1")->setText("Cats");
+        child<QLineEdit>(&creator, c.cell)->setText(c.typed);
+        answers.said.clear();
+        const std::size_t boxes = answers.prompts.shown.size();
+        child<QPushButton>(&creator, "cmdSave")->click();
+        ASSERT_FALSE(answers.said.empty());
+        EXPECT_EQ(answers.said.front().toStdString(), c.says);
+        for (std::size_t k = boxes; k < answers.prompts.shown.size(); ++k) {
+            EXPECT_NE(answers.prompts.shown[k].kind, test::ScriptedPrompts::Kind::Text) << "the name was asked";
+        }
+        EXPECT_TRUE(files() == before);
+        child<QLineEdit>(&creator, c.cell)->setText(c.cell == std::string("txtVar_1") ? "5" : "-1");
+    }
+    child<QLineEdit>(&creator, "txtTeam_1")->setText("Cats");
+    answers.prompts.texts = {QString("two")};
+    child<QPushButton>(&creator, "cmdSave")->click();
+    EXPECT_EQ(lastSaid(), "Script saved successfully");
+    EXPECT_EQ(readScript(root() / "lists" / "templates" / "two.qzs")[1].weight, -1);
+}
+
 TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
     {
         Database db(root() / "lists" / "templates" / "templates.mdb");
