@@ -257,6 +257,27 @@ std::optional<std::string> checkScript(const Script& script) {
     return std::nullopt;
 }
 
+namespace {
+
+// A row as the creator would store it again; one it would refuse as it is.
+ScriptRow shownAndStored(const ScriptRow& row, int rowNumber) {
+    try {
+        return rowFromCells(cellsFromRow(row), row, rowNumber);
+    } catch (const FactoryError&) {
+        return row;
+    }
+}
+
+}  // namespace
+
+bool sameScript(const Script& a, const Script& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int rowNumber = static_cast<int>(i) + 1;
+        if (shownAndStored(a[i], rowNumber) != shownAndStored(b[i], rowNumber)) return false;
+    }
+    return true;
+}
+
 fs::path saveScript(const fs::path& templatesFolder, const std::string& name, const Script& script) {
     if (const auto bad = checkNewName(name)) throw FactoryError(*bad);
     if (const auto refused = checkScript(script)) throw FactoryError(*refused);

@@ -83,6 +83,10 @@ void storePage(Script& script, int page, const ScriptPage& cells);
 // the rows of a loaded file not shown since included.
 std::optional<std::string> checkScript(const Script& script);
 
+// True when the two scripts would be saved alike once shown and stored:
+// a row's unset texts count the same however the file held them.
+bool sameScript(const Script& a, const Script& b);
+
 // lists/templates/<name>.qzs, all 51 rows, written whole. Throws
 // FactoryError for a name that cannot be a file name or a refused script.
 std::filesystem::path saveScript(const std::filesystem::path& templatesFolder, const std::string& name,

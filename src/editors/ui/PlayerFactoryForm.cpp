@@ -4,6 +4,7 @@
 #include "data/ui/WindowClose.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -205,6 +206,7 @@ PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidge
     });
     optSkills_->setChecked(true);
     showView();
+    rememberSaved();
 }
 
 PlayerFactoryForm::~PlayerFactoryForm() = default;
@@ -773,6 +775,7 @@ void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::strin
         return;
     }
     showState(f);
+    rememberSaved();
 }
 
 void PlayerFactoryForm::clearAll() {
@@ -882,6 +885,7 @@ bool PlayerFactoryForm::save(bool asTemplate) {
     } else {
         getRosters();
     }
+    rememberSaved();
     return true;
 }
 
@@ -935,6 +939,7 @@ void PlayerFactoryForm::runScript() {
     if (!result.saved.empty()) showState(result.saved.back());
     prompts_.inform(this, kTitle, QStringLiteral("Auto fill Complete"), Prompts::Icon::Information);
     getRosters();
+    if (!result.saved.empty()) rememberSaved();
 }
 
 void PlayerFactoryForm::deleteList() {
@@ -982,6 +987,39 @@ void PlayerFactoryForm::deletePlayer() {
         reportFailure(prompts_, this, QStringLiteral("Delete Player"), e);
     }
     getPlayers();
+}
+
+FactorySnapshot PlayerFactoryForm::snapshot() const { return FactorySnapshot{formState(), typedBoxes()}; }
+
+void PlayerFactoryForm::rememberSaved() { saved_ = snapshot(); }
+
+bool PlayerFactoryForm::changed() const {
+    const FactorySnapshot now = snapshot();
+    // A form left wholly to the factory holds nothing of the player's.
+    return savesDiffer(saved_, now) && !leavesAllToFactory(now);
+}
+
+bool PlayerFactoryForm::settledChanges() {
+    if (!changed()) return true;
+    const auto name = typedText(txtName_);
+    const QString who = name ? toQString(*name) : QStringLiteral("the player you are making");
+    switch (
+        prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
+                                QStringLiteral("Do you wish to save the changes to ") + who + QStringLiteral("?"))) {
+    case Prompts::Answer::Yes: return save(false);
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Cancel: break;
+    }
+    return false;
+}
+
+void PlayerFactoryForm::closeEvent(QCloseEvent* event) {
+    if (!settledChanges()) {
+        event->ignore();
+        return;
+    }
+    rememberSaved();  // answered: not asked again
+    QWidget::closeEvent(event);
 }
 
 void PlayerFactoryForm::showView() {

@@ -14,7 +14,7 @@
 #include "data/ui/Prompts.h"
 #include "development/generation/FactoryInputs.h"
 #include "development/generation/NameDraws.h"
-#include "editors/factory/FactoryBoxes.h"
+#include "editors/factory/FactoryChanges.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +43,11 @@ public:
     // `keepTyped` is false.
     FactoryInputs formState() const;
     void showState(const FactoryInputs& form, bool keepTyped = true);
+
+protected:
+    // Closing asks first when a save would write something typed or chosen
+    // since the last load or save.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The list a save goes into, as chosen: a list, or "NEW" with its name.
@@ -82,6 +87,13 @@ private:
     // Chooses the club in the details panel's list, adding it when the list
     // lacks it.
     void showClub(const std::optional<std::string>& club);
+    FactorySnapshot snapshot() const;
+    // What a save would write now becomes what closing compares against.
+    void rememberSaved();
+    bool changed() const;
+    // Unsaved changes are saved, dropped or kept, as the player answers;
+    // false when he keeps them (or their save was refused).
+    bool settledChanges();
 
     std::filesystem::path gameFolder_;
     Random& random_;
@@ -93,6 +105,8 @@ private:
     std::unique_ptr<PlayerFactory> factory_;
     // The model's values the sliders scale.
     std::array<int, kRatingBoxes> baseValues_{};
+    // The form as last loaded or saved.
+    FactorySnapshot saved_;
 
     QComboBox* cmbTeamlist_ = nullptr;
     QComboBox* cmbTeam_ = nullptr;

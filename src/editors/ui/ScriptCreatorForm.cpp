@@ -5,6 +5,7 @@
 #include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -197,6 +198,7 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     connect(cmdPrev, &QPushButton::clicked, this, [this] { scroll_->horizontalScrollBar()->setValue(0); });
 
     fillForms();
+    rememberSaved();
     // Open wide enough to show most columns, within the screen.
     QSize wanted(1240, 700);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -278,6 +280,7 @@ void ScriptCreatorForm::getPage() {
         putRow(i, page[static_cast<std::size_t>(i)]);
     }
     lblStatus_->setText(QStringLiteral("Page %1/2").arg(currentPage_));
+    pageShown_ = readPage();
 }
 
 bool ScriptCreatorForm::setPage() {
@@ -359,6 +362,7 @@ void ScriptCreatorForm::newScript() {
     script_ = quendara::newScript();
     currentPage_ = 1;
     getPage();
+    rememberSaved();
 }
 
 void ScriptCreatorForm::loadScript() {
@@ -374,6 +378,7 @@ void ScriptCreatorForm::loadScript() {
     }
     currentPage_ = 1;
     getPage();
+    rememberSaved();
 }
 
 bool ScriptCreatorForm::saveScript() {
@@ -400,9 +405,37 @@ bool ScriptCreatorForm::saveScript() {
         warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
         return false;
     }
+    rememberSaved();
     prompts_.inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
                     Prompts::Icon::Information);
     return true;
+}
+
+void ScriptCreatorForm::rememberSaved() {
+    saved_ = script_;
+    pageShown_ = readPage();
+}
+
+bool ScriptCreatorForm::changed() const { return readPage() != pageShown_ || !sameScript(script_, saved_); }
+
+bool ScriptCreatorForm::settledChanges() {
+    if (!changed()) return true;
+    switch (prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
+                                    QStringLiteral("Do you wish to save the changes to this script?"))) {
+    case Prompts::Answer::Yes: return saveScript();
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Cancel: break;
+    }
+    return false;
+}
+
+void ScriptCreatorForm::closeEvent(QCloseEvent* event) {
+    if (!settledChanges()) {
+        event->ignore();
+        return;
+    }
+    rememberSaved();  // answered: not asked again
+    QWidget::closeEvent(event);
 }
 
 void ScriptCreatorForm::nextPage() {

@@ -4,6 +4,7 @@
 
 #include "development/generation/RatingGeneration.h"
 #include "editors/factory/FactoryBoxes.h"
+#include "editors/factory/FactoryChanges.h"
 
 namespace quendara {
 namespace {
@@ -87,6 +88,26 @@ TEST(FactoryBoxes, ARefusedBoxChangesNothingOfTheForm) {
     EXPECT_EQ(form.plim.nk, 3.0);
     EXPECT_TRUE(ratingBoxShows(RatingBox::Health, "5000", kNotSet)) << "kept on show until a save refuses it";
     EXPECT_FALSE(ratingBoxShows(RatingBox::Health, "5000", 60));
+}
+
+TEST(FactoryChanges, OnlyWhatASaveWritesCountsAsAChange) {
+    FactorySnapshot before;
+    before.boxes.ratings.fill("");
+    FactorySnapshot now = before;
+    now.form.variation = 40;
+    now.form.targetYear = 1999;
+    now.form.skill = 80;
+    EXPECT_FALSE(savesDiffer(before, now)) << "sliders and the target year are not written";
+    EXPECT_TRUE(leavesAllToFactory(now));
+
+    for (int i = 0; i < 3; ++i) {
+        FactorySnapshot typed = before;
+        if (i == 0) typed.boxes.ratings[0] = "abc";
+        if (i == 1) typed.form.newClub = "Cats";
+        if (i == 2) typed.form.town = "Bega";
+        EXPECT_TRUE(savesDiffer(before, typed)) << i;
+        EXPECT_FALSE(leavesAllToFactory(typed)) << i;
+    }
 }
 
 }  // namespace

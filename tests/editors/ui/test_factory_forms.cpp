@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QSlider>
+#include <QTest>
+#include <QWindow>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,6 +177,32 @@ TEST_F(FactoryFormsTest, ASaveWithNoListNoNewNameOrATakenOneIsRefused) {
     }
     EXPECT_EQ(players("alpha") + players("beta"), 0);
     EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+}
+
+// Every way the player closes a window: its Close button, Esc, and the
+// window manager's close box.
+enum class CloseBy { Button, Escape, CloseBox };
+constexpr CloseBy kCloseWays[] = {CloseBy::Button, CloseBy::Escape, CloseBy::CloseBox};
+const char* closeName(CloseBy way) {
+    return way == CloseBy::Button ? "Close" : way == CloseBy::Escape ? "Esc" : "close box";
+}
+
+void showActive(QWidget* form) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+}
+
+void closeBy(QWidget* form, CloseBy way) {
+    switch (way) {
+    case CloseBy::Button: form->findChild<QPushButton*>("cmdClose")->click(); break;
+    case CloseBy::Escape:
+        showActive(form);
+        form->setFocus();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+        break;
+    case CloseBy::CloseBox: form->windowHandle()->close(); break;
+    }
 }
 
 // What is typed into the factory's boxes is saved exactly or refused
@@ -366,6 +394,124 @@ TEST_F(FactoryFormsTest, ASaveSaysWhichClubTheFactoryDrew) {
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(questions().empty());
+}
+
+// Typed or chosen values a save would write are never dropped unasked:
+// each way of closing asks, Cancel keeps the form, No drops them and Yes
+// saves them. Loading a model, or a form left wholly to the factory, is no
+// change.
+TEST_F(FactoryFormsTest, ClosingTheFactoryAsksBeforeChangesAreDropped) {
+    int way = 0;
+    for (CloseBy by : kCloseWays) {
+        SCOPED_TRACE(closeName(by));
+        auto form = factoryForm();
+        showActive(form.get());
+        const std::size_t asked = questions().size();
+        modelOnTemplate(form.get(), "", "alpha");
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible()) << "a model loaded is no change";
+        showActive(form.get());
+        child<QPushButton>(form.get(), "cmdClear")->click();
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible()) << "a cleared form holds nothing to save";
+        EXPECT_EQ(questions().size(), asked);
+
+        showActive(form.get());
+        const QString name = QStringLiteral("Way %1").arg(++way);
+        modelOnTemplate(form.get(), name, "alpha");
+        child<QLineEdit>(form.get(), "cmbPlkick")->setText("77");
+        answers.yesNoCancel = {Prompts::Answer::Cancel};
+        closeBy(form.get(), by);
+        EXPECT_TRUE(form->isVisible());
+        ASSERT_EQ(questions().size(), asked + 1);
+        EXPECT_EQ(questions().back(), "Do you wish to save the changes to " + name.toStdString() + "?");
+        answers.yesNoCancel = {Prompts::Answer::No};
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(players("alpha"), way - 1) << "No drops the changes";
+
+        showActive(form.get());
+        child<QLineEdit>(form.get(), "cmbPlkick")->setText("78");
+        answers.yesNoCancel = {Prompts::Answer::Yes};
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(lastSaid().startsWith("Save Complete"));
+        Database db(root() / "lists" / "alpha" / "seasonStats.mdb", OpenMode::ReadOnly);
+        EXPECT_EQ(db.scalar("SELECT \"Long Kick\" FROM Ratings WHERE Name = ?", {name.toStdString()}).toInt(), 78);
+        EXPECT_EQ(questions().size(), asked + 3);
+    }
+}
+
+// A save Yes cannot make keeps the form open with its changes.
+TEST_F(FactoryFormsTest, ARefusedSaveOnClosingKeepsTheFormOpen) {
+    auto form = factoryForm();
+    showActive(form.get());
+    modelOnTemplate(form.get(), "Zed Two", "alpha");
+    child<QLineEdit>(form.get(), "cmbPlkick")->setText("5000");
+    answers.yesNoCancel = {Prompts::Answer::Yes};
+    closeBy(form.get(), CloseBy::Button);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(lastSaid().indexOf("Long Kick must be"), -1);
+    EXPECT_EQ(players("alpha"), 0);
+    answers.yesNoCancel = {Prompts::Answer::No};
+    closeBy(form.get(), CloseBy::Button);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// The script creator asks the same way; showing a loaded script's pages
+// is no change.
+TEST_F(FactoryFormsTest, ClosingTheScriptCreatorAsksBeforeRowsAreDropped) {
+    Script rows = newScript();
+    rows[0].sourceSlot = "TEMPLATE";
+    rows[0].templateFlag = -1;
+    rows[0].sourceTeam = "Wing";
+    rows[0].newName = "Al One";
+    rows[0].newTeam = "Cats";
+    const fs::path file = root() / "lists" / "templates" / "loaded.qzs";
+    writeScript(file, rows);
+    int way = 0;
+    for (CloseBy by : kCloseWays) {
+        SCOPED_TRACE(closeName(by));
+        ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
+        showActive(&creator);
+        const std::size_t asked = questions().size();
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible()) << "a new script untouched";
+        showActive(&creator);
+        answers.prompts.dryPath = QString::fromStdString(file.string());
+        child<QPushButton>(&creator, "cmdLoad")->click();
+        child<QPushButton>(&creator, "cmdNextPage")->click();
+        child<QPushButton>(&creator, "cmdNextPage")->click();
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible()) << "a loaded script paged through";
+        EXPECT_EQ(questions().size(), asked);
+
+        showActive(&creator);
+        child<QLineEdit>(&creator, "txtTeam_0")->setText("Swans");
+        child<QPushButton>(&creator, "cmdNextPage")->click();  // stored, no longer on show
+        answers.yesNoCancel = {Prompts::Answer::Cancel};
+        closeBy(&creator, by);
+        EXPECT_TRUE(creator.isVisible());
+        ASSERT_EQ(questions().size(), asked + 1);
+        EXPECT_EQ(questions().back(), "Do you wish to save the changes to this script?");
+        answers.yesNoCancel = {Prompts::Answer::No};
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible());
+        EXPECT_EQ(readScript(file)[0].newTeam, "Cats");
+
+        showActive(&creator);
+        child<QLineEdit>(&creator, "txtVar_1")->setText("7");
+        answers.yesNoCancel = {Prompts::Answer::Yes};
+        const std::string saveAs = "closed" + std::to_string(++way);
+        answers.prompts.texts = {QString::fromStdString(saveAs)};
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible());
+        EXPECT_EQ(lastSaid(), "Script saved successfully");
+        const Script saved = readScript(root() / "lists" / "templates" / (saveAs + ".qzs"));
+        EXPECT_EQ(saved[0].newTeam, "Swans");
+        EXPECT_EQ(saved[26].variation, 7);
+        EXPECT_EQ(questions().size(), asked + 3);
+    }
 }
 
 // What stops a save is said before its name is asked, naming the row and
