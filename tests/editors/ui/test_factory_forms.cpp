@@ -362,12 +362,12 @@ TEST_F(FactoryFormsTest, ASaveSaysWhichClubTheFactoryDrew) {
         QString club;  // chosen in the details panel; empty: left to the factory
         const char* says;
     };
+    int n = 0;
     for (const Case& c : {Case{"beta", "", "Save Complete\n\nNo club was chosen for Zed %1: the factory drew the "},
                           Case{"beta", "Giants", "Save Complete"},
                           Case{"alpha", "",
                                "Save Complete\n\nNo club was chosen for Zed %1 and the list has none "
                                "to draw from: he is saved without a club."}}) {
-        static int n = 0;
         const QString name = QStringLiteral("Zed %1").arg(++n);
         modelOnTemplate(form.get(), name, c.list);
         auto* club = child<QComboBox>(form.get(), "cmbPTeam");
