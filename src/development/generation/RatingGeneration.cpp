@@ -399,6 +399,22 @@ void fillListDetails(Random& random, FactoryInputs& form) {
     }
 }
 
+void keepGiven(autofill::ZoneValues& drawn, const autofill::ZoneValues& given) {
+    for (std::size_t i = 0; i < drawn.field.size(); ++i) {
+        if (given.field[i] != kNotSet) drawn.field[i] = given.field[i];
+    }
+    if (given.nk != kNotSet) drawn.nk = given.nk;
+    if (given.k != kNotSet) drawn.k = given.k;
+}
+
+void keepGiven(PlimBoxes& drawn, const PlimBoxes& given) {
+    for (std::size_t i = 0; i < drawn.field.size(); ++i) {
+        if (given.field[i]) drawn.field[i] = given.field[i];
+    }
+    if (given.nk) drawn.nk = given.nk;
+    if (given.k) drawn.k = given.k;
+}
+
 void fillHomeTown(Random& random, FactoryInputs& form, const AutoFillContext& context) {
     if (!form.state || !form.town) {
         if (context.locations == nullptr) {
@@ -432,13 +448,17 @@ void autoFillForm(Random& random, FactoryInputs& form, const AutoFillContext& co
     if (!form.games) {
         form.games = std::clamp(cint((age - 18) * static_cast<double>(factoryGetVal3(random, 16, 10))), 0, kMostGames);
     }
-    // 7, 8. Development values.
-    const auto& im = form.impr;
+    // 7, 8. Development values: drawn as a set, given only where unset, so
+    // that a value typed or chosen is kept.
+    const autofill::ZoneValues im = form.impr;
     if (im.nk == kNotSet || im.k == kNotSet || std::count(im.field.begin(), im.field.end(), kNotSet) > 0) {
         calcPots(random, form);
+        keepGiven(form.impr, im);
     }
     if (form.plim.anyUnset()) {
+        const PlimBoxes given = form.plim;
         calcInitialPlim(random, form);
+        keepGiven(form.plim, given);
     }
     // 9. Ratings.
     fillRatings(random, form);

@@ -20,21 +20,52 @@ SlotChoices refreshSlotChoices(const PlayerFactory& factory, const std::string& 
     return out;
 }
 
-std::string resolveSaveSlot(PlayerFactory& factory, const std::string& choice, const std::string& newName) {
+void checkSaveSlot(const PlayerFactory& factory, const std::string& choice, const std::string& newName) {
     if (choice.empty()) {
         throw FactoryError("Choose the roster list to save into first.");
     }
-    if (choice != kNewSlotChoice) {
-        return choice;
-    }
+    if (choice != kNewSlotChoice) return;
     if (newName.empty()) {
         throw FactoryError("Enter a name for the new roster list first.");
     }
-    if (const auto bad = checkNewName(newName)) {
-        throw FactoryError(*bad);
-    }
+    if (auto bad = checkNewName(newName)) throw FactoryError(*bad);
+    if (auto bad = factory.newSlotProblem(newName)) throw FactoryError(*bad);
+}
+
+std::string resolveSaveSlot(PlayerFactory& factory, const std::string& choice, const std::string& newName) {
+    checkSaveSlot(factory, choice, newName);
+    if (choice != kNewSlotChoice) return choice;
     factory.createSlot(newName);
     return newName;
+}
+
+SaveOutcome saveIntoList(PlayerFactory& factory, FactoryInputs& form, const std::string& choice,
+                         const std::string& newName, const std::function<bool()>& confirmReplace) {
+    // Refused before the new list is made, where it can be told.
+    checkSaveSlot(factory, choice, newName);
+    checkTypedShares(form);
+    const std::string slot = resolveSaveSlot(factory, choice, newName);
+    const bool made = choice == kNewSlotChoice;
+    SaveOutcome outcome = SaveOutcome::Cancelled;
+    try {
+        outcome = factory.savePlayer(form, slot, false, confirmReplace);
+    } catch (const std::exception&) {
+        if (made) factory.removeList(slot);
+        throw;
+    }
+    if (made && outcome != SaveOutcome::Saved) factory.removeList(slot);
+    return outcome;
+}
+
+std::string saveCompleteText(bool clubGiven, const FactoryInputs& saved) {
+    std::string text = "Save Complete";
+    if (clubGiven) return text;
+    const std::string who = saved.name.value_or("The player");
+    if (const auto club = saved.saveClub()) {
+        return text + "\n\nNo club was chosen for " + who + ": the factory drew the " + *club + ".";
+    }
+    return text + "\n\nNo club was chosen for " + who +
+           " and the list has none to draw from: he is saved without a club.";
 }
 
 }  // namespace quendara

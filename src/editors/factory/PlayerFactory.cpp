@@ -101,7 +101,6 @@ constexpr std::array<SqlValue StoredRatings::*, 8> kImprFields = {
     &StoredRatings::imprR, &StoredRatings::imprBF, &StoredRatings::imprB,  &StoredRatings::imprC,
     &StoredRatings::imprF, &StoredRatings::imprFF, &StoredRatings::imprNK, &StoredRatings::imprK};
 
-
 // A stored number: null reads 0; anything else that is no number is a
 // damaged row, named.
 double storedNumber(const SqlValue& v, const std::string& player, std::string_view column) {
@@ -480,12 +479,17 @@ Database& PlayerFactory::batchDatabase() {
     return *batchDb_;
 }
 
-void PlayerFactory::createSlot(const std::string& slot) {
-    if (const auto bad = checkPathComponent(slot)) {
-        throw FactoryError(*bad);
-    }
+std::optional<std::string> PlayerFactory::newSlotProblem(const std::string& slot) const {
+    if (auto bad = checkPathComponent(slot)) return bad;
     if (lowerAscii(slot) == kTemplatesFolder || resolveNoCase(lists_, slot)) {
-        throw FactoryError("A roster list named \"" + slot + "\" already exists.");
+        return "A roster list named \"" + slot + "\" already exists.";
+    }
+    return std::nullopt;
+}
+
+void PlayerFactory::createSlot(const std::string& slot) {
+    if (const auto bad = newSlotProblem(slot)) {
+        throw FactoryError(*bad);
     }
     fs::create_directories(lists_);
     StagedPath staged(lists_ / pathFromName(slot));

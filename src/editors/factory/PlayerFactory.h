@@ -83,8 +83,9 @@ public:
     Database& batchDatabase();
 
     // A new, empty roster list. Throws FactoryError for a name that cannot
-    // be a folder name or is taken.
+    // be a folder name or is taken (newSlotProblem).
     void createSlot(const std::string& slot);
+    std::optional<std::string> newSlotProblem(const std::string& slot) const;
     // Delete a whole list with its club folders, a club's players or one
     // player (Plim rows first).
     void removeList(const std::string& slot);

@@ -1,7 +1,9 @@
 #include "editors/factory/ScriptCreator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "data/FileNames.h"
 #include "data/Lookups.h"
@@ -10,6 +12,7 @@
 #include "data/OleDate.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RatingGeneration.h"
+#include "editors/factory/FactoryBoxes.h"
 #include "editors/factory/PlayerFactory.h"
 
 namespace quendara {
@@ -32,39 +35,80 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::optional<long> wholeNumber(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    long v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
+std::string cellName(int rowNumber, C column) {
+    return "Row " + std::to_string(rowNumber) + ", column \"" + std::string(scriptColumnHeading(column)) + "\": ";
 }
 
 [[noreturn]] void refuse(int rowNumber, C column, const std::string& text, std::string_view what) {
-    throw FactoryError("Row " + std::to_string(rowNumber) + ", column \"" + std::string(scriptColumnHeading(column)) +
-                       "\": \"" + text + "\" is not " + std::string(what) + ".");
+    throw FactoryError(cellName(rowNumber, column) + "\"" + text + "\" is not " + std::string(what) + ".");
 }
 
-std::int16_t numberCell(const ScriptCells& cells, C column, int rowNumber) {
+// What a number column of a used row takes: -1, and 0 where `zeroUnset`,
+// leave the value as `unsetNote` says; anything else must lie in the range
+// the factory's list or slider has, never cut or dropped unsaid by a run.
+struct NumberRule {
+    C column;
+    std::string_view what;
+    int low;
+    std::optional<int> high;
+    bool zeroUnset;
+    std::string_view unsetNote;
+};
+constexpr std::array<NumberRule, 13> kNumberRules = {{
+    {C::Var, "a variation", 0, 99, false, "-1 gives 50"},
+    {C::No, "a guernsey number", 1, 99, true, "0 or -1 leaves it to the factory"},
+    {C::Hgt, "a height", kLeastHeight, kMostHeight, true, "0 or -1 leaves it to the model"},
+    {C::Wgt, "a weight", kLeastWeight, kMostWeight, true, "0 or -1 leaves it to the model"},
+    {C::Deb, "a debut year", 1900, std::nullopt, true, "0 or -1 leaves it to the model"},
+    {C::Gms, "a number of games", 0, 450, false, "-1 leaves it to the factory"},
+    {C::Rat, "a rating modifier", 1, 100, false, "-1 gives 50"},
+    {C::RK, "a rating modifier", 1, 100, false, "-1 gives 50"},
+    {C::RA, "a rating modifier", 1, 100, false, "-1 gives 50"},
+    {C::RS, "a rating modifier", 1, 100, false, "-1 gives 50"},
+    {C::RM, "a rating modifier", 1, 100, false, "-1 gives 50"},
+    {C::RD, "a rating modifier", 1, 100, false, "-1 gives 50"},
+    {C::Pot, "a potential", 0, 100, false, "-1 leaves it to the factory"},
+}};
+
+const NumberRule& ruleOf(C column) {
+    return *std::find_if(kNumberRules.begin(), kNumberRules.end(),
+                         [column](const NumberRule& r) { return r.column == column; });
+}
+
+// A number cell; an empty one reads 0. An unused row is never run: its
+// cells need only fit the file.
+std::int16_t numberCell(const ScriptCells& cells, C column, int rowNumber, bool used) {
     const std::string& text = cells[column];
-    if (trimmed(text).empty()) return 0;
-    const auto v = wholeNumber(text);
-    if (!v || *v < -32768 || *v > 32767) refuse(rowNumber, column, text, "a whole number");
-    return static_cast<std::int16_t>(*v);
+    const TypedWhole v = readWhole(text);
+    if (v.kind == TypedWhole::Kind::NotWhole) refuse(rowNumber, column, text, "a whole number");
+    const long long value = v.kind == TypedWhole::Kind::Blank ? 0 : v.value;
+    const NumberRule& rule = ruleOf(column);
+    const bool inFile = v.fits && value >= -32768 && value <= 32767;
+    const bool unset = value == -1 || (value == 0 && rule.zeroUnset);
+    const bool inRange = value >= rule.low && (!rule.high || value <= *rule.high);
+    if (inFile && (!used || unset || inRange)) return static_cast<std::int16_t>(value);
+    const std::string range = std::to_string(rule.low) +
+                              (rule.high ? " to " + std::to_string(*rule.high) : std::string(" on")) + " (" +
+                              std::string(rule.unsetNote) + ").";
+    if (!used) {
+        throw FactoryError(cellName(rowNumber, column) + std::string(trimmed(text)) +
+                           " is not a whole number from -32768 to 32767.");
+    }
+    if (v.kind == TypedWhole::Kind::Blank) {
+        throw FactoryError(cellName(rowNumber, column) + "empty, it takes " + std::string(rule.what) + " from " +
+                           range);
+    }
+    throw FactoryError(cellName(rowNumber, column) + std::string(trimmed(text)) + " is not " + std::string(rule.what) +
+                       " from " + range);
 }
 
-// A value the factory takes from one of its pick lists: 0 or -1 leaves it
-// to the model, anything else must be an item of the list, never dropped
-// unsaid when the script is run.
-std::int16_t listCell(const ScriptCells& cells, C column, int rowNumber, std::string_view what, int low,
-                      std::optional<int> high) {
-    const std::int16_t v = numberCell(cells, column, rowNumber);
-    if (v == 0 || v == -1 || (v >= low && (!high || v <= *high))) return v;
-    throw FactoryError("Row " + std::to_string(rowNumber) + ", column \"" + std::string(scriptColumnHeading(column)) +
-                       "\": " + std::to_string(v) + " is not " + std::string(what) + " from " + std::to_string(low) +
-                       (high ? " to " + std::to_string(*high) : std::string(" on")) +
-                       " (0 or -1 leaves it to the model).");
+// A name the run saves as typed: the factory's own checks, told here.
+void checkNameCell(const ScriptCells& cells, C column, int rowNumber, bool isClub) {
+    const std::string& text = cells[column];
+    if (trimmed(text).empty() || trimmed(text) == kUnset) return;
+    if (auto bad = isClub ? checkPathComponent(text) : checkNameText(text)) {
+        throw FactoryError(cellName(rowNumber, column) + *bad);
+    }
 }
 
 double dateCell(const ScriptCells& cells, int rowNumber) {
@@ -138,18 +182,23 @@ ScriptCells cellsFromRow(const ScriptRow& row) {
 
 ScriptRow rowFromCells(const ScriptCells& c, const ScriptRow& previous, int rowNumber) {
     ScriptRow r;
-    r.debutYear = listCell(c, C::Deb, rowNumber, "a debut year", 1900, std::nullopt);
+    const bool used = !c[C::Source].empty();
+    r.debutYear = numberCell(c, C::Deb, rowNumber, used);
     r.dob = dateCell(c, rowNumber);
-    r.games = numberCell(c, C::Gms, rowNumber);
-    r.height = listCell(c, C::Hgt, rowNumber, "a height", kLeastHeight, kMostHeight);
-    r.guernsey = numberCell(c, C::No, rowNumber);
-    r.potential = numberCell(c, C::Pot, rowNumber);
+    r.games = numberCell(c, C::Gms, rowNumber, used);
+    r.height = numberCell(c, C::Hgt, rowNumber, used);
+    r.guernsey = numberCell(c, C::No, rowNumber, used);
+    r.potential = numberCell(c, C::Pot, rowNumber, used);
     for (std::size_t i = 0; i < kRatingCells.size(); ++i)
-        r.sectionSliders[i] = numberCell(c, kRatingCells[i], rowNumber);
+        r.sectionSliders[i] = numberCell(c, kRatingCells[i], rowNumber, used);
     // The misc slider has no column; it keeps what the row had.
     r.sectionSliders[6] = previous.sectionSliders[6];
-    r.variation = numberCell(c, C::Var, rowNumber);
-    r.weight = listCell(c, C::Wgt, rowNumber, "a weight", kLeastWeight, kMostWeight);
+    r.variation = numberCell(c, C::Var, rowNumber, used);
+    r.weight = numberCell(c, C::Wgt, rowNumber, used);
+    if (used) {
+        checkNameCell(c, C::Team, rowNumber, true);
+        checkNameCell(c, C::NewName, rowNumber, false);
+    }
     r.keyPos = c[C::Key] == "Yes" ? -1 : 0;
     r.newName = c[C::NewName];
     r.newTeam = c[C::Team];
@@ -190,12 +239,43 @@ void storePage(Script& script, int page, const ScriptPage& cells) {
 }
 
 std::optional<std::string> checkScript(const Script& script) {
-    for (const ScriptRow& r : script) {
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        const ScriptRow& r = script[i];
+        const int rowNumber = static_cast<int>(i) + 1;
+        // Rows of a loaded file not shown since are checked as typed ones are.
+        try {
+            (void)rowFromCells(cellsFromRow(r), r, rowNumber);
+        } catch (const FactoryError& e) {
+            return std::string(e.what());
+        }
         if (r.used() && (r.newTeam.empty() || r.newTeam == kUnset)) {
-            return "Cannot save a script with players not assigned a team";
+            return "Cannot save a script with players not assigned a team: row " + std::to_string(rowNumber) +
+                   (i + 1 == script.size() ? " (the loaded file's last row, which is never shown)" : "") +
+                   " has no team.";
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A row as the creator would store it again; one it would refuse as it is.
+ScriptRow shownAndStored(const ScriptRow& row, int rowNumber) {
+    try {
+        return rowFromCells(cellsFromRow(row), row, rowNumber);
+    } catch (const FactoryError&) {
+        return row;
+    }
+}
+
+}  // namespace
+
+bool sameScript(const Script& a, const Script& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int rowNumber = static_cast<int>(i) + 1;
+        if (shownAndStored(a[i], rowNumber) != shownAndStored(b[i], rowNumber)) return false;
+    }
+    return true;
 }
 
 fs::path saveScript(const fs::path& templatesFolder, const std::string& name, const Script& script) {
@@ -237,7 +317,9 @@ std::optional<int> parseRowCount(std::string_view text) {
 std::vector<std::string> fillFromModel(PlayerFactory& factory, ScriptCells& cells, bool isTemplate, bool replace) {
     FactoryInputs form;
     // A model with no matches on record leaves the games as they are.
-    form.games = fromStored<int>(wholeNumber(cells[C::Gms]).value_or(0));
+    const TypedWhole games = readWhole(cells[C::Gms]);
+    const bool readable = games.kind == TypedWhole::Kind::Whole && games.fits && std::in_range<int>(games.value);
+    form.games = fromStored<int>(readable ? static_cast<int>(games.value) : 0);
     std::vector<std::string> messages;
     if (isTemplate) {
         messages = factory.applyTemplate(form, cells[C::Club], TemplateParts{});

@@ -78,9 +78,14 @@ ScriptPage showPage(const Script& script, int page);
 // Stores the page into the script; on an error the script is unchanged.
 void storePage(Script& script, int page, const ScriptPage& cells);
 
-// The message that refuses the save, or nullopt when the script may be
-// written.
+// The message that refuses the save, naming the first row at fault, or
+// nullopt when the script may be written. Every row is checked as if typed,
+// the rows of a loaded file not shown since included.
 std::optional<std::string> checkScript(const Script& script);
+
+// True when the two scripts would be saved alike once shown and stored:
+// a row's unset texts count the same however the file held them.
+bool sameScript(const Script& a, const Script& b);
 
 // lists/templates/<name>.qzs, all 51 rows, written whole. Throws
 // FactoryError for a name that cannot be a file name or a refused script.

@@ -4,12 +4,12 @@
 #include "data/ui/WindowClose.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +26,10 @@
 #include "data/ui/TextConv.h"
 #include "development/generation/Positions.h"
 #include "development/generation/RatingGeneration.h"
+#include "editors/factory/FactoryBoxes.h"
 #include "editors/factory/FactorySaveTarget.h"
 #include "editors/factory/PlayerFactory.h"
+#include "editors/factory/ScriptFile.h"
 #include "editors/factory/ScriptRun.h"
 #include "editors/players/PlayerSheet.h"
 #include "editors/ui/FormParts.h"
@@ -44,37 +46,15 @@ struct BoxDef {
     const char* name;
     const char* caption;
 };
-constexpr std::array<BoxDef, kRatingBoxes> kBoxes = {{
-    {"cmbPlkick", "Long Kick"},
-    {"cmbPskick", "Short Kick"},
-    {"cmbPgoalaccgrnd", "Goal Acc Grnd"},
-    {"cmbPgoalaccset", "Goal Acc Set"},
-    {"cmbPkickmax", "Kick Max"},
-    {"cmbPhitout", "Ruck"},
-    {"cmbPhball", "Handball"},
-    {"cmbPcrumbs", "Crumbs"},
-    {"cmbPclear", "Clearance"},
-    {"cmbPgoalsense", "Goal Sense"},
-    {"cmbPfreekick", "Free Kick Tend"},
-    {"cmbPmarkcon", "Mark Contest"},
-    {"cmbPmarkuncon", "Mark Uncontest"},
-    {"cmbPdefgrnd", "Def Ground"},
-    {"cmbPdefair", "Def Air"},
-    {"cmbPdefone", "Def 1 on 1"},
-    {"cmbPdisc", "Discipline"},
-    {"cmbPtack", "Tackling"},
-    {"cmbPstrength", "Strength"},
-    {"cmbPspeed", "Speed"},
-    {"cmbPagility", "Agility"},
-    {"cmbPhealth", "Health"},
-    {"cmbPshortper", "Short Kick %"},
-    {"cmbPlongper", "Long Kick %"},
-    {"cmbPhballper", "Handball %"},
-    {"cmbPrunper", "Run %"},
-    {"cmbPleader", "Leadership"},
-    {"cmbPInj", "Inj Tend"},
-    {"cmbPrep", "Rep Tend"},
-}};
+// The rating boxes' names, in the order of RatingBox; their captions are
+// the logic's, which names them when it refuses one.
+constexpr std::array<const char*, kRatingBoxes> kBoxNames = {
+    "cmbPlkick",     "cmbPskick",   "cmbPgoalaccgrnd", "cmbPgoalaccset", "cmbPkickmax",  "cmbPhitout",
+    "cmbPhball",     "cmbPcrumbs",  "cmbPclear",       "cmbPgoalsense",  "cmbPfreekick", "cmbPmarkcon",
+    "cmbPmarkuncon", "cmbPdefgrnd", "cmbPdefair",      "cmbPdefone",     "cmbPdisc",     "cmbPtack",
+    "cmbPstrength",  "cmbPspeed",   "cmbPagility",     "cmbPhealth",     "cmbPshortper", "cmbPlongper",
+    "cmbPhballper",  "cmbPrunper",  "cmbPleader",      "cmbPInj",        "cmbPrep",
+};
 
 // Section sliders in the order of Section.
 constexpr std::array<BoxDef, kSectionSliders> kSectionDefs = {{
@@ -96,8 +76,8 @@ constexpr std::array<const char*, 8> kImprSliders = {"scImpr_r", "scImpr_BF", "s
                                                      "scImpr_F", "scImpr_FF", "scImpr_K", "scImpr_NK"};
 constexpr std::array<const char*, 8> kImprLabels = {"lblImpr_r", "lblImpr_bf", "lblImpr_b", "lblImpr_c",
                                                     "lblImpr_f", "lblImpr_ff", "lblImpr_k", "lblImpr_nk"};
-constexpr std::array<const char*, 8> kPlimBoxes = {"txt_R", "txt_BF", "txt_B", "txt_C",
-                                                   "txt_F", "txt_FF", "txt_K", "txt_NK"};
+constexpr std::array<const char*, 8> kPlimBoxNames = {"txt_R", "txt_BF", "txt_B", "txt_C",
+                                                      "txt_F", "txt_FF", "txt_K", "txt_NK"};
 
 const QStringList kStates = {"-1", "N/A", "VIC", "SA", "WA", "NSW", "QLD", "TAS", "ACT", "NT", "Ireland", "OTH"};
 const QStringList kPositionNames = {"-1", "Forward Fifty", "Forward", "Center", "Back", "Back Fifty", "Ruck"};
@@ -226,6 +206,7 @@ PlayerFactoryForm::PlayerFactoryForm(fs::path gameFolder, Random& random, QWidge
     });
     optSkills_->setChecked(true);
     showView();
+    rememberSaved();
 }
 
 PlayerFactoryForm::~PlayerFactoryForm() = default;
@@ -377,11 +358,14 @@ void PlayerFactoryForm::buildSkills(QVBoxLayout* column) {
         }
         for (int k = 0; k < grp.count; ++k) {
             const auto box = static_cast<std::size_t>(grp.first + k);
-            auto* e = edit(kBoxes[box].name, fraAdvanced_);
-            e->setValidator(new QIntValidator(-1, 32767, e));
+            // Any text is taken as typed; a save refuses what is off the scale.
+            auto* e = edit(kBoxNames[box], fraAdvanced_);
             e->setMaximumWidth(60);
             ratings_[box] = e;
-            a->addWidget(new QLabel(QLatin1String(kBoxes[box].caption), fraAdvanced_), gridRow, gridColumn);
+            auto* caption =
+                new QLabel(toQString(std::string(ratingBoxCaption(static_cast<RatingBox>(box)))), fraAdvanced_);
+            caption->setBuddy(e);
+            a->addWidget(caption, gridRow, gridColumn);
             a->addWidget(e, gridRow, gridColumn + 1);
             ++gridRow;
         }
@@ -477,7 +461,7 @@ void PlayerFactoryForm::buildDevelopment(QVBoxLayout* column) {
     for (std::size_t i = 0; i < 8; ++i) {
         QLabel* shown = nullptr;
         impr_[i] = slider(kImprSliders[i], kImprLabels[i], kNotSet, 10, kNotSet, fraDev_, &shown);
-        plim_[i] = edit(kPlimBoxes[i], fraDev_);
+        plim_[i] = edit(kPlimBoxNames[i], fraDev_);
         plim_[i]->setMaximumWidth(80);
         const int r = 3 + static_cast<int>(i);
         g->addWidget(new QLabel(QLatin1String(kZoneCaptions[i]), fraDev_), r, 0);
@@ -599,19 +583,8 @@ FactoryInputs PlayerFactoryForm::formState() const {
     for (std::size_t i = 0; i < 6; ++i) f.impr.field[i] = impr_[i]->value();
     f.impr.k = impr_[6]->value();
     f.impr.nk = impr_[7]->value();
-    auto plimValue = [](const QLineEdit* e) {
-        bool good = false;
-        const double v = e->text().toDouble(&good);
-        return good ? v : -1.0;
-    };
-    for (std::size_t i = 0; i < 6; ++i) f.plim.field[i] = fromStored(plimValue(plim_[i]));
-    f.plim.k = fromStored(plimValue(plim_[6]));
-    f.plim.nk = fromStored(plimValue(plim_[7]));
-    for (std::size_t i = 0; i < ratings_.size(); ++i) {
-        bool good = false;
-        const int v = ratings_[i]->text().toInt(&good);
-        f.ratings[i] = good ? v : kNotSet;
-    }
+    // A box that cannot be read is left unset here; a save refuses it.
+    readTypedBoxesLeniently(typedBoxes(), f);
     f.baseValues = baseValues_;
     f.skill = slSkill_->value();
     f.variation = slVar_->value();
@@ -622,15 +595,23 @@ FactoryInputs PlayerFactoryForm::formState() const {
     return f;
 }
 
-void PlayerFactoryForm::showState(const FactoryInputs& f) {
+TypedBoxes PlayerFactoryForm::typedBoxes() const {
+    TypedBoxes typed;
+    for (std::size_t i = 0; i < ratings_.size(); ++i) typed.ratings[i] = fromQString(ratings_[i]->text());
+    for (std::size_t i = 0; i < plim_.size(); ++i) typed.plim[i] = fromQString(plim_[i]->text());
+    return typed;
+}
+
+FactoryInputs PlayerFactoryForm::checkedState() const {
+    FactoryInputs f = formState();
+    readTypedBoxes(typedBoxes(), f);
+    return f;
+}
+
+void PlayerFactoryForm::showState(const FactoryInputs& f, bool keepTyped) {
     txtName_->setText(shown(toQString(toStored(f.name))));
     txtTemplate_->setText(shown(toQString(f.templateName)));
-    const QString club = toQString(toStored(f.club));
-    if (cmbPTeam_->findText(club, Qt::MatchFixedString) < 0 && f.club && !f.club->empty()) {
-        // A model's club that this list lacks is kept as the list shows it.
-        cmbPTeam_->insertItem(std::max(0, cmbPTeam_->count() - 1), club);
-    }
-    selectText(cmbPTeam_, club);
+    showClub(f.club);
     txtPTeam_->setText(shown(toQString(f.newClub)));
     selectNumber(cmbPHeight_, f.height);
     selectNumber(cmbPWeight_, f.weight);
@@ -655,16 +636,37 @@ void PlayerFactoryForm::showState(const FactoryInputs& f) {
     for (std::size_t i = 0; i < 6; ++i) impr_[i]->setValue(f.impr.field[i]);
     impr_[6]->setValue(f.impr.k);
     impr_[7]->setValue(f.impr.nk);
-    for (std::size_t i = 0; i < 6; ++i) plim_[i]->setText(shown(number(toStored(f.plim.field[i]))));
-    plim_[6]->setText(shown(number(toStored(f.plim.k))));
-    plim_[7]->setText(shown(number(toStored(f.plim.nk))));
-    for (std::size_t i = 0; i < ratings_.size(); ++i) ratings_[i]->setText(shown(QString::number(f.ratings[i])));
+    // A box keeps what was typed while it shows the value to be shown, so
+    // that text a save will refuse stays there to be seen.
+    const std::array<std::optional<double>, kPlimBoxes> plim = {f.plim.field[0], f.plim.field[1], f.plim.field[2],
+                                                                f.plim.field[3], f.plim.field[4], f.plim.field[5],
+                                                                f.plim.k,        f.plim.nk};
+    for (std::size_t i = 0; i < plim_.size(); ++i) {
+        if (!keepTyped || !plimBoxShows(i, fromQString(plim_[i]->text()), plim[i])) {
+            plim_[i]->setText(shown(number(toStored(plim[i]))));
+        }
+    }
+    for (std::size_t i = 0; i < ratings_.size(); ++i) {
+        const auto box = static_cast<RatingBox>(i);
+        if (!keepTyped || !ratingBoxShows(box, fromQString(ratings_[i]->text()), f.ratings[i])) {
+            ratings_[i]->setText(shown(QString::number(f.ratings[i])));
+        }
+    }
     baseValues_ = f.baseValues;
     slSkill_->setValue(f.skill);
     slVar_->setValue(f.variation);
     for (std::size_t i = 0; i < sections_.size(); ++i) sections_[i]->setValue(f.sections[i]);
     selectNumber(cmbPTargetYear_, f.targetYear);
     chkOverride_->setChecked(f.overrideValues);
+}
+
+void PlayerFactoryForm::showClub(const std::optional<std::string>& club) {
+    const QString text = toQString(toStored(club));
+    if (cmbPTeam_->findText(text, Qt::MatchFixedString) < 0 && club && !club->empty()) {
+        // A club that this list lacks is kept as the list shows it.
+        cmbPTeam_->insertItem(std::max(0, cmbPTeam_->count() - 1), text);
+    }
+    selectText(cmbPTeam_, text);
 }
 
 void PlayerFactoryForm::warn(const QString& title, const QString& text) {
@@ -714,7 +716,8 @@ void PlayerFactoryForm::getTeams() {
         cmbPTeam_->addItem(toQString(c));
     }
     cmbPTeam_->addItem(QString());  // no club chosen
-    selectText(cmbPTeam_, toQString(kept));
+    // The club chosen stays chosen, in this list or not.
+    showClub(fromStored(kept));
     if (clubs.empty()) return;
     cmbTeam_->setCurrentIndex(0);
     getPlayers();
@@ -772,17 +775,21 @@ void PlayerFactoryForm::readIntoState(const std::function<std::vector<std::strin
         return;
     }
     showState(f);
+    rememberSaved();
 }
 
 void PlayerFactoryForm::clearAll() {
-    changeState([](FactoryInputs& f) {
-        f.clearAll();
-        f.targetYear = thisYear();
-    });
+    FactoryInputs f = formState();
+    f.clearAll();
+    f.targetYear = thisYear();
+    showState(f, false);
 }
 
 void PlayerFactoryForm::autoFill() {
-    changeState([this](FactoryInputs& f) {
+    FactoryInputs f;
+    try {
+        // Filling what is unset must not take a refused box for an empty one.
+        f = checkedState();
         AutoFillContext context;
         context.names = names_ ? &*names_ : nullptr;
         context.locations = locations_ ? &*locations_ : nullptr;
@@ -794,66 +801,59 @@ void PlayerFactoryForm::autoFill() {
             if (tablesProblem_.empty()) throw;
             throw FactoryError(std::string(e.what()) + "\n\n" + tablesProblem_);
         }
-    });
-}
-
-std::optional<std::string> PlayerFactoryForm::saveSlot() {
-    const std::string choice =
-        cmbSaveSlot_->currentIndex() < 0 ? std::string() : fromQString(cmbSaveSlot_->currentText());
-    std::string newName;
-    if (choice == kNewSlotChoice) {
-        const TypedName typed = nameFromTyped(txtSaveSlot_->text().trimmed().toStdString());
-        if (!typed.name.empty() && typed.problem) {
-            warn(QStringLiteral("Error"), messageText(typed.problem->c_str()));
-            cmbSaveSlot_->setFocus();
-            return std::nullopt;
-        }
-        newName = typed.name;
-    }
-    try {
-        const std::string slot = resolveSaveSlot(*factory_, choice, newName);
-        if (choice == kNewSlotChoice) {
-            // The new list becomes the save choice.
-            cmbSaveSlot_->addItem(toQString(slot));
-            cmbSaveSlot_->setCurrentIndex(cmbSaveSlot_->count() - 1);
-            txtSaveSlot_->clear();
-            getRosters();
-        }
-        return slot;
     } catch (const std::exception& e) {
-        reportFailure(prompts_, this, QStringLiteral("Error"), e);
-        cmbSaveSlot_->setFocus();
-        return std::nullopt;
-    }
-}
-
-void PlayerFactoryForm::save(bool asTemplate) {
-    // Typed text is kept exactly or refused before anything is written.
-    if (const auto problem = formparts::untypableIn(*this)) {
-        warn(QStringLiteral("Error"), *problem);
+        reportFailure(prompts_, this, kTitle, e);
         return;
     }
-    std::string slot;
-    if (!asTemplate) {
-        const auto chosen = saveSlot();
-        if (!chosen) return;
-        slot = *chosen;
+    showState(f);
+}
+
+std::optional<PlayerFactoryForm::SaveChoice> PlayerFactoryForm::saveChoice() {
+    SaveChoice out;
+    out.choice = cmbSaveSlot_->currentIndex() < 0 ? std::string() : fromQString(cmbSaveSlot_->currentText());
+    if (out.choice == kNewSlotChoice) {
+        const TypedName typed = nameFromTyped(txtSaveSlot_->text().trimmed().toStdString());
+        if (!typed.name.empty() && typed.problem) {
+            warn(QStringLiteral("Error"), QStringLiteral("New Save Slot: ") + messageText(typed.problem->c_str()));
+            txtSaveSlot_->setFocus();
+            return std::nullopt;
+        }
+        out.newName = typed.name;
     }
-    FactoryInputs f = formState();
+    return out;
+}
+
+bool PlayerFactoryForm::save(bool asTemplate) {
+    // Everything is checked before a list is made or a row written.
+    if (const auto problem = formparts::untypableIn(*this)) {
+        warn(QStringLiteral("Error"), *problem);
+        return false;
+    }
+    FactoryInputs f;
+    try {
+        f = checkedState();
+    } catch (const FactoryError& e) {
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
+        return false;
+    }
+    std::optional<SaveChoice> target;
     if (asTemplate) {
         const TypedName typed = nameFromTyped(txtTemplate_->text().trimmed().toStdString());
         if (typed.problem) {
-            warn(kTitle, messageText(typed.problem->c_str()));
-            return;
+            warn(kTitle, QStringLiteral("Template Name: ") + messageText(typed.problem->c_str()));
+            return false;
         }
         f.templateName = typed.name;
     } else {
+        target = saveChoice();
+        if (!target) return false;
         // Names become roster entries and the club a folder of the list.
         const auto badName = !f.name ? std::nullopt : checkNameText(*f.name);
         const auto badClub = f.newClub.empty() ? std::nullopt : checkPathComponent(f.newClub);
         if (badName || badClub) {
-            warn(kTitle, messageText((badName ? *badName : *badClub).c_str()));
-            return;
+            warn(kTitle, (badName ? QStringLiteral("Name: ") : QStringLiteral("Newly Created Team: ")) +
+                             messageText((badName ? *badName : *badClub).c_str()));
+            return false;
         }
     }
     const auto confirm = [this] {
@@ -861,21 +861,32 @@ void PlayerFactoryForm::save(bool asTemplate) {
                                     QStringLiteral("Do you wish to overwrite existing player/template with this name"),
                                     Prompts::Answer::Yes, Prompts::Icon::Information);
     };
+    const bool clubGiven = f.saveClub().has_value();
     try {
-        const SaveOutcome outcome =
-            asTemplate ? factory_->saveTemplate(f, false, confirm) : factory_->savePlayer(f, slot, false, confirm);
-        if (outcome == SaveOutcome::Cancelled) return;
+        const SaveOutcome outcome = asTemplate ? factory_->saveTemplate(f, false, confirm)
+                                               : saveIntoList(*factory_, f, target->choice, target->newName, confirm);
+        if (outcome == SaveOutcome::Cancelled) return false;
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, QStringLiteral("Error"), e, {}, QStringLiteral("\nNothing was saved."));
-        return;
+        return false;
     }
     showState(f);
-    prompts_.inform(this, kTitle, QStringLiteral("Save Complete"), Prompts::Icon::Information);
+    if (target && target->choice == kNewSlotChoice) {
+        // The new list becomes the save choice.
+        cmbSaveSlot_->addItem(toQString(target->newName));
+        cmbSaveSlot_->setCurrentIndex(cmbSaveSlot_->count() - 1);
+        txtSaveSlot_->clear();
+    }
+    prompts_.inform(this, kTitle,
+                    asTemplate ? QStringLiteral("Save Complete") : messageText(saveCompleteText(clubGiven, f).c_str()),
+                    Prompts::Icon::Information);
     if (asTemplate) {
         getTemplates();
     } else {
         getRosters();
     }
+    rememberSaved();
+    return true;
 }
 
 void PlayerFactoryForm::runScript() {
@@ -888,15 +899,31 @@ void PlayerFactoryForm::runScript() {
         warn(QStringLiteral("Error"), *problem);
         return;
     }
-    const auto slot = saveSlot();
-    if (!slot) return;
+    const auto target = saveChoice();
+    if (!target) return;
+    try {
+        checkSaveSlot(*factory_, target->choice, target->newName);
+    } catch (const std::exception& e) {
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
+        cmbSaveSlot_->setFocus();
+        return;
+    }
     const fs::path templates = pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder);
     const QString file = prompts_.chooseFile(this, QStringLiteral("Open"), QString::fromStdString(templates.string()),
                                              QStringLiteral("Player factory scripts (*.qzs)"));
+    // A new list is made only once there is a script to run into it.
     if (file.isEmpty()) return;
     ScriptRunResult result;
     try {
-        result = autoCreate(*factory_, *slot, fs::path(file.toStdString()), formState());
+        // A script that cannot be read is told before the list is made.
+        const Script rows = readScript(fs::path(file.toStdString()));
+        const std::string slot = resolveSaveSlot(*factory_, target->choice, target->newName);
+        if (target->choice == kNewSlotChoice) {
+            cmbSaveSlot_->addItem(toQString(slot));
+            cmbSaveSlot_->setCurrentIndex(cmbSaveSlot_->count() - 1);
+            txtSaveSlot_->clear();
+        }
+        result = runScriptRows(*factory_, slot, rows, formState());
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, QStringLiteral("Error"), e);
         getRosters();
@@ -912,6 +939,7 @@ void PlayerFactoryForm::runScript() {
     if (!result.saved.empty()) showState(result.saved.back());
     prompts_.inform(this, kTitle, QStringLiteral("Auto fill Complete"), Prompts::Icon::Information);
     getRosters();
+    if (!result.saved.empty()) rememberSaved();
 }
 
 void PlayerFactoryForm::deleteList() {
@@ -959,6 +987,39 @@ void PlayerFactoryForm::deletePlayer() {
         reportFailure(prompts_, this, QStringLiteral("Delete Player"), e);
     }
     getPlayers();
+}
+
+FactorySnapshot PlayerFactoryForm::snapshot() const { return FactorySnapshot{formState(), typedBoxes()}; }
+
+void PlayerFactoryForm::rememberSaved() { saved_ = snapshot(); }
+
+bool PlayerFactoryForm::changed() const {
+    const FactorySnapshot now = snapshot();
+    // A form left wholly to the factory holds nothing of the player's.
+    return savesDiffer(saved_, now) && !leavesAllToFactory(now);
+}
+
+bool PlayerFactoryForm::settledChanges() {
+    if (!changed()) return true;
+    const auto name = typedText(txtName_);
+    const QString who = name ? toQString(*name) : QStringLiteral("the player you are making");
+    switch (
+        prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
+                                QStringLiteral("Do you wish to save the changes to ") + who + QStringLiteral("?"))) {
+    case Prompts::Answer::Yes: return save(false);
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Cancel: break;
+    }
+    return false;
+}
+
+void PlayerFactoryForm::closeEvent(QCloseEvent* event) {
+    if (!settledChanges()) {
+        event->ignore();
+        return;
+    }
+    rememberSaved();  // answered: not asked again
+    QWidget::closeEvent(event);
 }
 
 void PlayerFactoryForm::showView() {

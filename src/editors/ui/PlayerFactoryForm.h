@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "data/ui/Prompts.h"
 #include "development/generation/FactoryInputs.h"
 #include "development/generation/NameDraws.h"
+#include "editors/factory/FactoryChanges.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,11 +38,24 @@ public:
                       Prompts& prompts = qtPrompts());
     ~PlayerFactoryForm() override;
 
-    // What the controls hold now, and putting a state into them.
+    // What the controls hold now, and putting a state into them. A rating
+    // or Plim box the state would not change keeps its text as typed, unless
+    // `keepTyped` is false.
     FactoryInputs formState() const;
-    void showState(const FactoryInputs& form);
+    void showState(const FactoryInputs& form, bool keepTyped = true);
+
+protected:
+    // Closing asks first when a save would write something typed or chosen
+    // since the last load or save.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The list a save goes into, as chosen: a list, or "NEW" with its name.
+    struct SaveChoice {
+        std::string choice;
+        std::string newName;
+    };
+
     void buildLeft(QVBoxLayout* column);
     void buildSkills(QVBoxLayout* column);
     void buildDetails(QVBoxLayout* column);
@@ -57,14 +72,28 @@ private:
     void readIntoState(const std::function<std::vector<std::string>(FactoryInputs&)>& read);
     void clearAll();
     void autoFill();
-    void save(bool asTemplate);
+    // The form as a save reads it; throws FactoryError for a box it refuses.
+    FactoryInputs checkedState() const;
+    TypedBoxes typedBoxes() const;
+    // True when the player was saved.
+    bool save(bool asTemplate);
     void runScript();
     void deleteList();
     void deleteTeam();
     void deletePlayer();
     void showView();
-    std::optional<std::string> saveSlot();
+    std::optional<SaveChoice> saveChoice();
     void warn(const QString& title, const QString& text);
+    // Chooses the club in the details panel's list, adding it when the list
+    // lacks it.
+    void showClub(const std::optional<std::string>& club);
+    FactorySnapshot snapshot() const;
+    // What a save would write now becomes what closing compares against.
+    void rememberSaved();
+    bool changed() const;
+    // Unsaved changes are saved, dropped or kept, as the player answers;
+    // false when he keeps them (or their save was refused).
+    bool settledChanges();
 
     std::filesystem::path gameFolder_;
     Random& random_;
@@ -76,6 +105,8 @@ private:
     std::unique_ptr<PlayerFactory> factory_;
     // The model's values the sliders scale.
     std::array<int, kRatingBoxes> baseValues_{};
+    // The form as last loaded or saved.
+    FactorySnapshot saved_;
 
     QComboBox* cmbTeamlist_ = nullptr;
     QComboBox* cmbTeam_ = nullptr;

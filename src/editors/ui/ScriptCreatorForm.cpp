@@ -5,6 +5,7 @@
 #include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -197,6 +198,7 @@ ScriptCreatorForm::ScriptCreatorForm(fs::path gameFolder, Random& random, QWidge
     connect(cmdPrev, &QPushButton::clicked, this, [this] { scroll_->horizontalScrollBar()->setValue(0); });
 
     fillForms();
+    rememberSaved();
     // Open wide enough to show most columns, within the screen.
     QSize wanted(1240, 700);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -278,6 +280,7 @@ void ScriptCreatorForm::getPage() {
         putRow(i, page[static_cast<std::size_t>(i)]);
     }
     lblStatus_->setText(QStringLiteral("Page %1/2").arg(currentPage_));
+    pageShown_ = readPage();
 }
 
 bool ScriptCreatorForm::setPage() {
@@ -359,6 +362,7 @@ void ScriptCreatorForm::newScript() {
     script_ = quendara::newScript();
     currentPage_ = 1;
     getPage();
+    rememberSaved();
 }
 
 void ScriptCreatorForm::loadScript() {
@@ -374,27 +378,64 @@ void ScriptCreatorForm::loadScript() {
     }
     currentPage_ = 1;
     getPage();
+    rememberSaved();
 }
 
-void ScriptCreatorForm::saveScript() {
-    if (!setPage()) return;
+bool ScriptCreatorForm::saveScript() {
+    if (!setPage()) return false;
+    // A script that cannot be saved is refused before its name is asked.
+    if (const auto refused = checkScript(script_)) {
+        warn(QStringLiteral("Script Error"), messageText(refused->c_str()));
+        warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
+        return false;
+    }
     const auto answer =
         prompts_.askText(this, QStringLiteral("Enter Save Name"), QStringLiteral("Enter name of player factory script"),
                          QStringLiteral("script"));
-    if (!answer || answer->trimmed().isEmpty()) return;
+    if (!answer || answer->trimmed().isEmpty()) return false;
     const TypedName typed = nameFromTyped(answer->trimmed().toStdString());
     if (typed.problem) {
         warn(QStringLiteral("Player Factory"), messageText(typed.problem->c_str()));
-        return;
+        return false;
     }
     try {
         quendara::saveScript(pathNoCase(GameFolder(gameFolder_).lists(), kTemplatesFolder), typed.name, script_);
-        prompts_.inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
-                        Prompts::Icon::Information);
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, QStringLiteral("Script Error"), e);
         warn(QStringLiteral("Player Factory"), QStringLiteral("Errors Saving File"));
+        return false;
     }
+    rememberSaved();
+    prompts_.inform(this, QStringLiteral("Player Factory"), QStringLiteral("Script saved successfully"),
+                    Prompts::Icon::Information);
+    return true;
+}
+
+void ScriptCreatorForm::rememberSaved() {
+    saved_ = script_;
+    pageShown_ = readPage();
+}
+
+bool ScriptCreatorForm::changed() const { return readPage() != pageShown_ || !sameScript(script_, saved_); }
+
+bool ScriptCreatorForm::settledChanges() {
+    if (!changed()) return true;
+    switch (prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
+                                    QStringLiteral("Do you wish to save the changes to this script?"))) {
+    case Prompts::Answer::Yes: return saveScript();
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Cancel: break;
+    }
+    return false;
+}
+
+void ScriptCreatorForm::closeEvent(QCloseEvent* event) {
+    if (!settledChanges()) {
+        event->ignore();
+        return;
+    }
+    rememberSaved();  // answered: not asked again
+    QWidget::closeEvent(event);
 }
 
 void ScriptCreatorForm::nextPage() {

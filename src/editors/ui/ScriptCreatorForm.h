@@ -33,6 +33,11 @@ public:
     const Script& script() const { return script_; }
     int currentPage() const { return currentPage_; }
 
+protected:
+    // Closing asks first when the script has rows typed or chosen since it
+    // was made, loaded or saved.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void fillForms();
     void getTeams(int row, bool resetVar);
@@ -49,7 +54,8 @@ private:
     bool setPage();
     void newScript();
     void loadScript();
-    void saveScript();
+    // True when the script was written.
+    bool saveScript();
     void nextPage();
     void rowOptions(int row);
     void teamAll();
@@ -57,11 +63,21 @@ private:
     void showKey();
     void warn(const QString& title, const QString& text);
     QWidget* cell(int row, ScriptColumn column) const;
+    // The script on show becomes what closing compares against.
+    void rememberSaved();
+    bool changed() const;
+    // Unsaved rows are saved, dropped or kept, as the player answers;
+    // false when he keeps them (or their save was refused).
+    bool settledChanges();
 
     std::filesystem::path gameFolder_;
     Prompts& prompts_;
     std::unique_ptr<PlayerFactory> factory_;
     Script script_;
+    // The script as made, loaded or last saved, and the page's cells as
+    // last put on show.
+    Script saved_;
+    ScriptPage pageShown_;
     int currentPage_ = 1;
     std::vector<std::string> sources_;
 

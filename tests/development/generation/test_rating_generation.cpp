@@ -162,6 +162,28 @@ TEST(RatingGeneration, AGivenRunShareStillGetsTheOtherSharesDrawn) {
     }
 }
 
+// A development value given is kept; only those still unset are drawn.
+TEST(RatingGeneration, AutoFillKeepsTheDevelopmentValuesGiven) {
+    const NameLists names = test::smallNames();
+    const LocationTables locations = test::smallLocations();
+    AutoFillContext context{&names, &locations, {}, {}};
+    Random random(9);
+    for (int round = 0; round < 20; ++round) {
+        FactoryInputs form;
+        form.plim.field[0] = 12.5;
+        form.plim.nk = 0;
+        form.impr.field[3] = 9;
+        form.impr.k = 1;
+        autoFillForm(random, form, context);
+        EXPECT_EQ(form.plim.field[0], 12.5);
+        EXPECT_EQ(form.plim.nk, 0.0);
+        EXPECT_EQ(form.impr.field[3], 9);
+        EXPECT_EQ(form.impr.k, 1);
+        EXPECT_FALSE(form.plim.anyUnset());
+        EXPECT_NE(form.impr.field[0], -1);
+    }
+}
+
 TEST(RatingGeneration, AutoFillDrawsANameThatIsFree) {
     const NameLists one{{"Sam", "Tom"}, {"Smith"}};
     AutoFillContext context;

@@ -33,7 +33,13 @@ TEST(ScriptCreator, ANewScriptSavesWholeAndAUsedRowWithoutTeamIsRefusedAnywhere)
     for (const Case& c : {Case{30, ""}, Case{50, "-1"}, Case{0, ""}}) {
         Script s = newScript();
         s[static_cast<std::size_t>(c.row)] = rowFromCells(usedCells(c.team), s[0], c.row + 1);
-        EXPECT_EQ(checkScript(s), "Cannot save a script with players not assigned a team") << c.row;
+        const auto refused = checkScript(s);
+        ASSERT_TRUE(refused.has_value()) << c.row;
+        EXPECT_EQ(
+            refused->rfind(
+                "Cannot save a script with players not assigned a team: row " + std::to_string(c.row + 1) + " ", 0),
+            0u)
+            << *refused;
         EXPECT_THROW(saveScript(templates, "refused", s), FactoryError);
         EXPECT_FALSE(fs::exists(templates / "refused.qzs"));
     }
@@ -70,6 +76,73 @@ TEST(ScriptCreator, CellsStoreAndShowAsTheColumnsSay) {
     EXPECT_EQ(rowFromCells(blank, ScriptRow{}, 1).town, "-1");
     // An unused row shows no key choice.
     EXPECT_EQ(cellsFromRow(ScriptRow{})[C::Key], "");
+}
+
+// Each cell of a used row is kept exactly as the run will use it, or
+// refused naming the row, the column and what the column takes.
+TEST(ScriptCreator, TypedCellsAreKeptExactlyOrRefusedNamingTheCell) {
+    const std::string nines(300, '9');
+    const std::string longText(300, 'a');
+    struct Case {
+        C column;
+        std::string typed;
+        std::string refusal;  // empty: kept, shown again as typed (or as `shown`)
+        std::string shown = {};
+    };
+    const Case cases[] = {
+        {C::Var, "", "", "0"},
+        {C::Var, "-1", ""},
+        {C::Var, "99", ""},
+        {C::Var, "-", "Row 3, column \"Var\": \"-\" is not a whole number."},
+        {C::Var, "abc", "Row 3, column \"Var\": \"abc\" is not a whole number."},
+        {C::Var, "-5", "Row 3, column \"Var\": -5 is not a variation from 0 to 99 (-1 gives 50)."},
+        {C::Var, "-50", "Row 3, column \"Var\": -50 is not a variation from 0 to 99 (-1 gives 50)."},
+        {C::Wgt, "99999",
+         "Row 3, column \"Wgt\": 99999 is not a weight from 50 to 200 (0 or -1 leaves it to the model)."},
+        {C::Rat, "101", "Row 3, column \"Rat\": 101 is not a rating modifier from 1 to 100 (-1 gives 50)."},
+        {C::RD, "", "Row 3, column \"R_D\": empty, it takes a rating modifier from 1 to 100 (-1 gives 50)."},
+        {C::Gms, nines, "Row 3, column \"Gms\": " + nines + " is not a number of games from 0 to 450"},
+        {C::Gms, "451",
+         "Row 3, column \"Gms\": 451 is not a number of games from 0 to 450 (-1 leaves it to the factory)."},
+        {C::Pot, "101", "Row 3, column \"Pot\": 101 is not a potential from 0 to 100"},
+        {C::No, "100",
+         "Row 3, column \"No\": 100 is not a guernsey number from 1 to 99 (0 or -1 leaves it to the "
+         "factory)."},
+        {C::No, "0", ""},
+        {C::Team, "Cats \"B\"", ""},
+        {C::Team, "a/b", "Row 3, column \"Team\": The name cannot contain \"/\" or \"\\\"."},
+        {C::Team, "..", "Row 3, column \"Team\": The name cannot be \".\" or \"..\"."},
+        {C::NewName, "Sam \"Sledge\" O'Brien", ""},
+        {C::NewName, longText, "Row 3, column \"New Name\": The name is too long"},
+        {C::Town, longText, ""},
+        {C::Town, "\"../\"", ""},
+        {C::Dob, "..", "Row 3, column \"DOB\": \"..\" is not a date"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(scriptColumnHeading(c.column)) + " '" + c.typed.substr(0, 20) + "'");
+        ScriptCells cells = usedCells("Cats");
+        cells[c.column] = c.typed;
+        try {
+            const ScriptRow row = rowFromCells(cells, ScriptRow{}, 3);
+            EXPECT_TRUE(c.refusal.empty()) << "kept";
+            EXPECT_EQ(cellsFromRow(row)[c.column], c.shown.empty() ? c.typed : c.shown);
+        } catch (const FactoryError& e) {
+            EXPECT_FALSE(c.refusal.empty()) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(c.refusal, 0), 0u) << e.what();
+        }
+    }
+    // An unused row is never run: the zeros a short file shows there pass.
+    ScriptCells unused = emptyCells();
+    unused[C::Rat] = "0";
+    EXPECT_NO_THROW((void)rowFromCells(unused, ScriptRow{}, 40));
+}
+
+// A loaded row never shown is checked at the save as a typed one is.
+TEST(ScriptCreator, TheSaveCheckNamesABadRowOfAPageNotShown) {
+    Script s = newScript();
+    s[40] = rowFromCells(usedCells("Cats"), s[40], 41);
+    s[40].variation = -50;
+    EXPECT_EQ(checkScript(s), "Row 41, column \"Var\": -50 is not a variation from 0 to 99 (-1 gives 50).");
 }
 
 TEST(ScriptCreator, TextThatIsNoNumberOrDateIsRefusedNamingRowAndColumn) {
@@ -209,6 +282,30 @@ TEST(FactorySaveTarget, NoListNoNameOrATakenNameIsRefused) {
     EXPECT_EQ(resolveSaveSlot(factory, "test2020", ""), "test2020");
     EXPECT_EQ(resolveSaveSlot(factory, "NEW", "fresh"), "fresh");
     EXPECT_TRUE(fs::exists(folder.lists / "fresh" / "seasonStats.mdb"));
+}
+
+// A list made for a save is kept only when the player is saved: refused
+// before it is made or failing after, the save leaves no list behind.
+TEST(FactorySaveTarget, ASaveIntoANewListThatFailsLeavesNoList) {
+    test::FactoryFolder folder;
+    FactoryInputs shares;
+    folder.factory->applyTemplate(shares, "C-F-B", TemplateParts{});
+    for (RatingBox b : {RatingBox::ShortKickPer, RatingBox::LongKickPer, RatingBox::HBallPer, RatingBox::RunPer}) {
+        shares.rating(b) = 50;
+    }
+    EXPECT_THROW(saveIntoList(*folder.factory, shares, "NEW", "testlist"), FactoryError);
+    // No name lists: the name cannot be drawn once the list is made.
+    PlayerFactory nameless(folder.lists, {}, folder.random, nullptr, &folder.locations);
+    FactoryInputs unnamed;
+    nameless.applyTemplate(unnamed, "C-F-B", TemplateParts{});
+    EXPECT_THROW(saveIntoList(nameless, unnamed, "NEW", "testlist"), FactoryError);
+    EXPECT_FALSE(fs::exists(folder.lists / "testlist"));
+    EXPECT_EQ(folder.factory->rosterSlots(), std::vector<std::string>{"test2020"});
+
+    unnamed.name = "Sam Smith";
+    EXPECT_EQ(saveIntoList(nameless, unnamed, "NEW", "testlist"), SaveOutcome::Saved);
+    EXPECT_EQ(folder.factory->players("testlist", "-1").size(), 0u);
+    EXPECT_EQ(folder.factory->rosterSlots(), (std::vector<std::string>{"test2020", "testlist"}));
 }
 
 TEST(FactorySaveTarget, ARefreshListsEachListOnceAndKeepsTheSaveChoice) {

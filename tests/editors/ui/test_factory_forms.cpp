@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QSlider>
+#include <QTest>
+#include <QWindow>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "FormTestSupport.h"
 #include "data/FileNames.h"
@@ -16,6 +20,7 @@
 #include "data/Random.h"
 #include "data/Wait.h"
 #include "data/db/Database.h"
+#include "data/files/RecordIO.h"
 #include "development/generation/Templates.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/factory/ScriptCreator.h"
@@ -90,6 +95,31 @@ struct FactoryFormsTest : ::testing::Test {
         box->setCurrentIndex(at);
         emit box->activated(at);
     }
+    // Every file of the game folder, byte for byte.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(root())) {
+            if (!e.is_regular_file()) continue;
+            const std::vector<std::uint8_t> bytes = readFileBytes(e.path());
+            out[e.path().string()] = std::string(bytes.begin(), bytes.end());
+        }
+        return out;
+    }
+    // The factory with the C-F-B template's ratings, varied by nothing, the
+    // player named (or keeping the template's name) and the save going into
+    // `list`.
+    void modelOnTemplate(QWidget* form, const QString& name, const QString& list) {
+        choose(child<QComboBox>(form, "cmbTemplates"), "C-F-B");
+        child<QPushButton>(form, "cmdApply")->click();
+        child<QSlider>(form, "slVar")->setValue(0);
+        if (!name.isEmpty()) child<QLineEdit>(form, "txtName")->setText(name);
+        auto* save = child<QComboBox>(form, "cmbSaveSlot");
+        save->setCurrentIndex(save->findText(list));
+    }
+    // The last message shown; none: empty.
+    QString lastSaid() const { return answers.said.empty() ? QString() : answers.said.back(); }
+    // The questions asked, in order.
+    std::vector<std::string> questions() const { return answers.prompts.said(test::ScriptedPrompts::Kind::Question); }
 
     test::TempDir dir;
     Random random{11};
@@ -147,6 +177,386 @@ TEST_F(FactoryFormsTest, ASaveWithNoListNoNewNameOrATakenOneIsRefused) {
     }
     EXPECT_EQ(players("alpha") + players("beta"), 0);
     EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+}
+
+// Every way the player closes a window: its Close button, Esc, and the
+// window manager's close box.
+enum class CloseBy { Button, Escape, CloseBox };
+constexpr CloseBy kCloseWays[] = {CloseBy::Button, CloseBy::Escape, CloseBy::CloseBox};
+const char* closeName(CloseBy way) {
+    return way == CloseBy::Button ? "Close" : way == CloseBy::Escape ? "Esc" : "close box";
+}
+
+void showActive(QWidget* form) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+}
+
+void closeBy(QWidget* form, CloseBy way) {
+    switch (way) {
+    case CloseBy::Button: form->findChild<QPushButton*>("cmdClose")->click(); break;
+    case CloseBy::Escape:
+        showActive(form);
+        form->setFocus();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+        break;
+    case CloseBy::CloseBox: form->windowHandle()->close(); break;
+    }
+}
+
+// What is typed into the factory's boxes is saved exactly or refused
+// naming the box, and a refused save writes, makes and lists nothing: no
+// row, and no new list for the save that was to go into it.
+TEST_F(FactoryFormsTest, TypedBoxesAreSavedExactlyOrRefusedNamingTheBox) {
+    const QString nines(300, '9');
+    const QString longText(300, 'a');
+    struct Case {
+        const char* box;
+        QString typed;
+        const char* refusal;      // empty: saved as typed
+        const char* column = "";  // the column it is saved in
+    };
+    const Case cases[] = {
+        {"cmbPlkick", "-",
+         "Long Kick must be a whole number from 1 to 100, or empty to leave it to the factory "
+         "(it reads \"-\")."},
+        {"cmbPlkick", "abc", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPskick", "-5", "Short Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "5000", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", nines, "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "\"", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "/", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPlkick", "..", "Long Kick must be a whole number from 1 to 100"},
+        {"cmbPrunper", "-", "Run % must be a whole number from 0 to 100"},
+        {"txt_R", "abc", "Plim R must be a number"},
+        {"txtName", longText, "Name: The name is too long"},
+        {"txtPTeam", "a/b", "Newly Created Team: The name cannot contain"},
+        {"txtPTeam", "..", "Newly Created Team: The name cannot be"},
+        {"cmbPlkick", "77", "", "Long Kick"},
+        {"cmbPlkick", "100", "", "Long Kick"},
+        {"cmbPlkick", "", "", ""},
+        {"txt_R", "12.5", "", "r"},
+        {"txtName", "Sam \"Sledge\" O'Brien", "", "Name"},
+        {"txtTown", longText, "", "Town"},
+        {"txtTown", "\"../\"", "", "Town"},
+        {"txtPTeam", "Cats \"B\"", "", "team"},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed.left(20).toStdString() + "'");
+        auto form = factoryForm();
+        const bool refused = *c.refusal != '\0';
+        const QString name = QStringLiteral("Case %1").arg(saved);
+        modelOnTemplate(form.get(), name, refused ? "NEW" : "alpha");
+        child<QLineEdit>(form.get(), "txtSaveSlot")->setText("testlist");
+        // A town is drawn afresh with its state unless the state is chosen.
+        auto* state = child<QComboBox>(form.get(), "cmbState");
+        state->setCurrentIndex(state->findText("VIC"));
+        child<QLineEdit>(form.get(), c.box)->setText(c.typed);
+        const auto before = files();
+        answers.said.clear();
+        child<QPushButton>(form.get(), "cmdSave")->click();
+        ASSERT_FALSE(answers.said.empty());
+        if (refused) {
+            EXPECT_NE(lastSaid().indexOf(c.refusal), -1) << lastSaid().toStdString();
+            EXPECT_TRUE(files() == before) << "a refused save changed a file";
+            EXPECT_FALSE(fs::exists(root() / "lists" / "testlist"));
+            EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+            EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbSaveSlot")), (QStringList{"NEW", "alpha", "beta"}));
+            EXPECT_EQ(child<QLineEdit>(form.get(), c.box)->text(), c.typed) << "the refused text stays to be seen";
+            continue;
+        }
+        ASSERT_TRUE(lastSaid().startsWith("Save Complete")) << lastSaid().toStdString();
+        const std::string stored = c.box == std::string("txtName") ? c.typed.toStdString() : name.toStdString();
+        Database db(root() / "lists" / "alpha" / "seasonStats.mdb", OpenMode::ReadOnly);
+        ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM Ratings WHERE Name = ?", {stored}).toInt(), 1);
+        if (*c.column == '\0') {
+            const int drawn = db.scalar("SELECT \"Long Kick\" FROM Ratings WHERE Name = ?", {stored}).toInt();
+            EXPECT_TRUE(drawn >= 1 && drawn <= 100) << drawn;
+        } else {
+            const std::string table = c.box == std::string("txt_R") ? "Plim" : "Ratings";
+            EXPECT_EQ(db.scalar("SELECT " + quoteIdentifier(c.column) + " FROM " + table + " WHERE Name = ?", {stored})
+                          .toText(),
+                      c.box == std::string("txt_R") ? "12.5" : c.typed.toStdString());
+        }
+        ++saved;
+    }
+}
+
+// Shares that break the list's rule, typed for a new list: refused, and the
+// new list is neither made nor offered anywhere.
+TEST_F(FactoryFormsTest, ARefusedSaveLeavesNoNewListBehind) {
+    auto form = factoryForm();
+    modelOnTemplate(form.get(), "Zed Two", "NEW");
+    child<QLineEdit>(form.get(), "txtSaveSlot")->setText("testlist");
+    for (const char* box : {"cmbPshortper", "cmbPlongper", "cmbPhballper", "cmbPrunper"}) {
+        child<QLineEdit>(form.get(), box)->setText("50");
+    }
+    const auto before = files();
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    ASSERT_FALSE(answers.said.empty());
+    EXPECT_NE(lastSaid().indexOf("add up to 100"), -1) << lastSaid().toStdString();
+    EXPECT_TRUE(files() == before);
+    EXPECT_FALSE(fs::exists(root() / "lists" / "testlist"));
+    EXPECT_EQ(items(child<QComboBox>(form.get(), "cmbTeamlist")), (QStringList{"alpha", "beta"}));
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbSaveSlot")->currentText(), "NEW");
+
+    // Put right, the same save makes the list and chooses it.
+    child<QLineEdit>(form.get(), "cmbPrunper")->setText("-1");
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    EXPECT_TRUE(lastSaid().startsWith("Save Complete")) << lastSaid().toStdString();
+    EXPECT_EQ(players("testlist"), 1);
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbSaveSlot")->currentText(), "testlist");
+}
+
+// A script run into a new list makes the list only once there is a script
+// to run: cancelled or unreadable, nothing is made or offered.
+TEST_F(FactoryFormsTest, ARunThatCannotStartMakesNoNewList) {
+    Script rows = newScript();
+    rows[0].sourceSlot = "TEMPLATE";
+    rows[0].templateFlag = -1;
+    rows[0].sourceTeam = "Wing";
+    rows[0].newTeam = "Cats";
+    const fs::path damaged = root() / "lists" / "templates" / "cut.qzs";
+    writeScript(damaged, rows);
+    fs::resize_file(damaged, 11);  // inside the row's first number
+    auto form = factoryForm();
+    auto* save = child<QComboBox>(form.get(), "cmbSaveSlot");
+    save->setCurrentIndex(save->findText("NEW"));
+    child<QLineEdit>(form.get(), "txtSaveSlot")->setText("runlist");
+    const auto before = files();
+    for (const QString& chosen : {QString(), QString::fromStdString(damaged.string())}) {
+        SCOPED_TRACE(chosen.toStdString());
+        answers.said.clear();
+        answers.prompts.paths = {chosen};
+        child<QPushButton>(form.get(), "cmdOpenFile")->click();
+        EXPECT_EQ(answers.said.size(), chosen.isEmpty() ? 0u : 1u);
+        EXPECT_TRUE(files() == before);
+        EXPECT_EQ(items(save), (QStringList{"NEW", "alpha", "beta"}));
+    }
+}
+
+// A player whose club is left to the factory goes where the factory draws
+// him, and the save says so; the target year stays as chosen.
+TEST_F(FactoryFormsTest, ASaveSaysWhichClubTheFactoryDrew) {
+    {
+        PlayerFactory factory(root() / "lists", {}, random);
+        for (const char* club : {"Blues", "Giants"}) {
+            FactoryInputs f;
+            factory.applyTemplate(f, "Wing", TemplateParts{});
+            f.name = std::string("Al ") + club;
+            f.newClub = club;
+            f.state = "VIC";
+            f.town = "Geelong";
+            factory.savePlayer(f, "beta", true);
+        }
+    }
+    auto form = factoryForm();
+    choose(child<QComboBox>(form.get(), "cmbTeamlist"), "beta");
+    EXPECT_EQ(child<QComboBox>(form.get(), "cmbTeam")->currentText(), "Blues");
+    auto* year = child<QComboBox>(form.get(), "cmbPTargetYear");
+    year->setCurrentIndex(year->findText("2015"));
+    struct Case {
+        const char* list;
+        QString club;  // chosen in the details panel; empty: left to the factory
+        const char* says;
+    };
+    int n = 0;
+    for (const Case& c : {Case{"beta", "", "Save Complete\n\nNo club was chosen for Zed %1: the factory drew the "},
+                          Case{"beta", "Giants", "Save Complete"},
+                          Case{"alpha", "",
+                               "Save Complete\n\nNo club was chosen for Zed %1 and the list has none "
+                               "to draw from: he is saved without a club."}}) {
+        const QString name = QStringLiteral("Zed %1").arg(++n);
+        modelOnTemplate(form.get(), name, c.list);
+        auto* club = child<QComboBox>(form.get(), "cmbPTeam");
+        club->setCurrentIndex(c.club.isEmpty() ? club->count() - 1 : club->findText(c.club));
+        child<QPushButton>(form.get(), "cmdSave")->click();
+        Database db(root() / "lists" / c.list / "seasonStats.mdb", OpenMode::ReadOnly);
+        const QString stored =
+            QString::fromStdString(db.scalar("SELECT team FROM Ratings WHERE Name = ?", {name.toStdString()}).toText());
+        const QString said = QString(c.says).contains("%1") ? QString(c.says).arg(n) : QString(c.says);
+        EXPECT_EQ(lastSaid(), said.endsWith("the ") ? said + stored + "." : said);
+        if (!c.club.isEmpty()) EXPECT_EQ(stored, c.club);
+        EXPECT_EQ(year->currentText(), "2015");
+    }
+    // Saved from a list that lacks the club drawn, the form keeps showing
+    // what was saved: nothing is left to ask about on closing.
+    choose(child<QComboBox>(form.get(), "cmbTeamlist"), "alpha");
+    modelOnTemplate(form.get(), "Zed 4", "beta");
+    auto* club = child<QComboBox>(form.get(), "cmbPTeam");
+    club->setCurrentIndex(club->count() - 1);
+    child<QPushButton>(form.get(), "cmdSave")->click();
+    Database db(root() / "lists" / "beta" / "seasonStats.mdb", OpenMode::ReadOnly);
+    EXPECT_EQ(club->currentText().toStdString(), db.scalar("SELECT team FROM Ratings WHERE Name = 'Zed 4'").toText());
+    form->show();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(questions().empty());
+}
+
+// Typed or chosen values a save would write are never dropped unasked:
+// each way of closing asks, Cancel keeps the form, No drops them and Yes
+// saves them. Loading a model, or a form left wholly to the factory, is no
+// change.
+TEST_F(FactoryFormsTest, ClosingTheFactoryAsksBeforeChangesAreDropped) {
+    int way = 0;
+    for (CloseBy by : kCloseWays) {
+        SCOPED_TRACE(closeName(by));
+        auto form = factoryForm();
+        showActive(form.get());
+        const std::size_t asked = questions().size();
+        modelOnTemplate(form.get(), "", "alpha");
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible()) << "a model loaded is no change";
+        showActive(form.get());
+        child<QPushButton>(form.get(), "cmdClear")->click();
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible()) << "a cleared form holds nothing to save";
+        EXPECT_EQ(questions().size(), asked);
+
+        showActive(form.get());
+        const QString name = QStringLiteral("Way %1").arg(++way);
+        modelOnTemplate(form.get(), name, "alpha");
+        child<QLineEdit>(form.get(), "cmbPlkick")->setText("77");
+        answers.yesNoCancel = {Prompts::Answer::Cancel};
+        closeBy(form.get(), by);
+        EXPECT_TRUE(form->isVisible());
+        ASSERT_EQ(questions().size(), asked + 1);
+        EXPECT_EQ(questions().back(), "Do you wish to save the changes to " + name.toStdString() + "?");
+        answers.yesNoCancel = {Prompts::Answer::No};
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(players("alpha"), way - 1) << "No drops the changes";
+
+        showActive(form.get());
+        child<QLineEdit>(form.get(), "cmbPlkick")->setText("78");
+        answers.yesNoCancel = {Prompts::Answer::Yes};
+        closeBy(form.get(), by);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(lastSaid().startsWith("Save Complete"));
+        Database db(root() / "lists" / "alpha" / "seasonStats.mdb", OpenMode::ReadOnly);
+        EXPECT_EQ(db.scalar("SELECT \"Long Kick\" FROM Ratings WHERE Name = ?", {name.toStdString()}).toInt(), 78);
+        EXPECT_EQ(questions().size(), asked + 3);
+    }
+}
+
+// A save Yes cannot make keeps the form open with its changes.
+TEST_F(FactoryFormsTest, ARefusedSaveOnClosingKeepsTheFormOpen) {
+    auto form = factoryForm();
+    showActive(form.get());
+    modelOnTemplate(form.get(), "Zed Two", "alpha");
+    child<QLineEdit>(form.get(), "cmbPlkick")->setText("5000");
+    answers.yesNoCancel = {Prompts::Answer::Yes};
+    closeBy(form.get(), CloseBy::Button);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(lastSaid().indexOf("Long Kick must be"), -1);
+    EXPECT_EQ(players("alpha"), 0);
+    answers.yesNoCancel = {Prompts::Answer::No};
+    closeBy(form.get(), CloseBy::Button);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// The script creator asks the same way; showing a loaded script's pages
+// is no change.
+TEST_F(FactoryFormsTest, ClosingTheScriptCreatorAsksBeforeRowsAreDropped) {
+    Script rows = newScript();
+    rows[0].sourceSlot = "TEMPLATE";
+    rows[0].templateFlag = -1;
+    rows[0].sourceTeam = "Wing";
+    rows[0].newName = "Al One";
+    rows[0].newTeam = "Cats";
+    const fs::path file = root() / "lists" / "templates" / "loaded.qzs";
+    writeScript(file, rows);
+    int way = 0;
+    for (CloseBy by : kCloseWays) {
+        SCOPED_TRACE(closeName(by));
+        ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
+        showActive(&creator);
+        const std::size_t asked = questions().size();
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible()) << "a new script untouched";
+        showActive(&creator);
+        answers.prompts.dryPath = QString::fromStdString(file.string());
+        child<QPushButton>(&creator, "cmdLoad")->click();
+        child<QPushButton>(&creator, "cmdNextPage")->click();
+        child<QPushButton>(&creator, "cmdNextPage")->click();
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible()) << "a loaded script paged through";
+        EXPECT_EQ(questions().size(), asked);
+
+        showActive(&creator);
+        child<QLineEdit>(&creator, "txtTeam_0")->setText("Swans");
+        child<QPushButton>(&creator, "cmdNextPage")->click();  // stored, no longer on show
+        answers.yesNoCancel = {Prompts::Answer::Cancel};
+        closeBy(&creator, by);
+        EXPECT_TRUE(creator.isVisible());
+        ASSERT_EQ(questions().size(), asked + 1);
+        EXPECT_EQ(questions().back(), "Do you wish to save the changes to this script?");
+        answers.yesNoCancel = {Prompts::Answer::No};
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible());
+        EXPECT_EQ(readScript(file)[0].newTeam, "Cats");
+
+        showActive(&creator);
+        child<QLineEdit>(&creator, "txtVar_1")->setText("7");
+        answers.yesNoCancel = {Prompts::Answer::Yes};
+        const std::string saveAs = "closed" + std::to_string(++way);
+        answers.prompts.texts = {QString::fromStdString(saveAs)};
+        closeBy(&creator, by);
+        EXPECT_FALSE(creator.isVisible());
+        EXPECT_EQ(lastSaid(), "Script saved successfully");
+        const Script saved = readScript(root() / "lists" / "templates" / (saveAs + ".qzs"));
+        EXPECT_EQ(saved[0].newTeam, "Swans");
+        EXPECT_EQ(saved[26].variation, 7);
+        EXPECT_EQ(questions().size(), asked + 3);
+    }
+}
+
+// What stops a save is said before its name is asked, naming the row and
+// what the column takes; nothing is written.
+TEST_F(FactoryFormsTest, AScriptThatCannotBeSavedIsRefusedBeforeItsNameIsAsked) {
+    ScriptCreatorForm creator(root(), random, nullptr, answers.prompts);
+    for (int i = 0; i < 2; ++i) {
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeamlist_%1").arg(i)), "TEMPLATE");
+        choose(child<QComboBox>(&creator, QStringLiteral("cmbTeam_%1").arg(i)), "Wing");
+    }
+    child<QLineEdit>(&creator, "txtTeam_0")->setText("Cats");
+    struct Case {
+        const char* cell;
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"txtTeam_1", "", "Cannot save a script with players not assigned a team: row 2 has no team."},
+        {"txtVar_1", "-50", "Row 2, column \"Var\": -50 is not a variation from 0 to 99 (-1 gives 50)."},
+        {"txtWgt_1", "99999",
+         "Row 2, column \"Wgt\": 99999 is not a weight from 50 to 200 (0 or -1 leaves it to the "
+         "model)."},
+        {"txtTeam_1", "..", "Row 2, column \"Team\": The name cannot be \".\" or \"..\"."},
+    };
+    const auto before = files();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        child<QLineEdit>(&creator, "txtTeam_1")->setText("Cats");
+        child<QLineEdit>(&creator, c.cell)->setText(c.typed);
+        answers.said.clear();
+        const std::size_t boxes = answers.prompts.shown.size();
+        child<QPushButton>(&creator, "cmdSave")->click();
+        ASSERT_FALSE(answers.said.empty());
+        EXPECT_EQ(answers.said.front().toStdString(), c.says);
+        for (std::size_t k = boxes; k < answers.prompts.shown.size(); ++k) {
+            EXPECT_NE(answers.prompts.shown[k].kind, test::ScriptedPrompts::Kind::Text) << "the name was asked";
+        }
+        EXPECT_TRUE(files() == before);
+        child<QLineEdit>(&creator, c.cell)->setText(c.cell == std::string("txtVar_1") ? "5" : "-1");
+    }
+    child<QLineEdit>(&creator, "txtTeam_1")->setText("Cats");
+    answers.prompts.texts = {QString("two")};
+    child<QPushButton>(&creator, "cmdSave")->click();
+    EXPECT_EQ(lastSaid(), "Script saved successfully");
+    EXPECT_EQ(readScript(root() / "lists" / "templates" / "two.qzs")[1].weight, -1);
 }
 
 TEST_F(FactoryFormsTest, ATemplateWithoutPlimRowLoadsNothing) {
