@@ -35,6 +35,7 @@
 #include "data/TextCodec.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "tables/ui/GameTablesInstall.h"
 
 namespace quendara {
@@ -758,12 +759,18 @@ void MainMenuForm::paintEvent(QPaintEvent*) {
 }
 
 void MainMenuForm::closeEvent(QCloseEvent* event) {
-    event->accept();
     if (endOnUnload_) {
-        // The menu is the program: closing it closes everything.
-        QApplication::closeAllWindows();
+        // The menu is the program: closing it closes everything, unless a
+        // window keeps its typed changes.
+        if (!closeOtherWindows(this)) {
+            event->ignore();
+            return;
+        }
+        event->accept();
         QCoreApplication::quit();
+        return;
     }
+    event->accept();
 }
 
 }  // namespace quendara

@@ -195,4 +195,15 @@ QPushButton* addCloseRow(QWidget* window, QBoxLayout* column, const char* object
     return close;
 }
 
+bool closeOtherWindows(QWidget* except) {
+    // Closing one may close or delete others: hold each weakly.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) {
+        if (w == nullptr || w == except || !w->isVisible()) continue;
+        if (!w->close()) return false;
+    }
+    return true;
+}
+
 }  // namespace quendara

@@ -23,4 +23,9 @@ QPushButton* closeButton(QWidget* window, const char* objectName = "cmdClose");
 // `column`, on the right.
 QPushButton* addCloseRow(QWidget* window, QBoxLayout* column, const char* objectName = "cmdClose");
 
+// Closes every other open window before the program ends. False when one
+// keeps itself open (its changes asked about and Cancel chosen): the program
+// must then go on.
+bool closeOtherWindows(QWidget* except);
+
 }  // namespace quendara

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
@@ -525,4 +526,33 @@ TEST_F(MainMenuTest, DeveloperToolsOnlyForTheDeveloper) {
     for (const char* n : names) EXPECT_FALSE(child<QPushButton>(dev.get(), n)->isHidden()) << n;
     EXPECT_TRUE(child<QPushButton>(dev.get(), "cmdRookieTester")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(dev.get(), "cmdDebug")->isEnabled()) << "no form given";
+}
+
+namespace {
+// A window whose typed changes the player chose to keep (Cancel) until told otherwise.
+class KeepsItsChanges final : public QWidget {
+public:
+    bool keep = true;
+
+protected:
+    void closeEvent(QCloseEvent* e) override { keep ? e->ignore() : e->accept(); }
+};
+}  // namespace
+
+TEST_F(MainMenuTest, ClosingTheMenuStopsWhenAWindowKeepsItsChanges) {
+    auto menu = open();
+    menu->show();
+    auto editor = std::make_unique<KeepsItsChanges>();
+    QWidget other;
+    editor->show();
+    other.show();
+
+    EXPECT_FALSE(menu->close()) << "a window kept open keeps the program running";
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+
+    editor->keep = false;
+    EXPECT_TRUE(menu->close());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(other.isVisible()) << "closing the menu closes every other window";
 }

@@ -47,6 +47,7 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "market/ui/ScoutingForm.h"
 #include "matchday/ui/LineupForm.h"
 
@@ -258,8 +259,7 @@ PortalForm* PortalForm::open(CareerState& state, const fs::path& gameRoot, Setti
                              WeekTaskTable taskTable, PortalLinks links, Prompts& prompts, QWidget* parent) {
     if (!links.endProgram) {
         links.endProgram = [](QWidget*) {
-            QApplication::closeAllWindows();
-            QCoreApplication::quit();
+            if (closeOtherWindows(nullptr)) QCoreApplication::quit();
         };
     }
     if (!links.gameByGame) {
