@@ -1,11 +1,86 @@
 #include "data/ui/Prompts.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace quendara {
+
+namespace {
+
+// The width a message box wraps its text at, and the most lines of it the
+// box shows: a longer text would make the box taller than the screen.
+constexpr int kWrapWidth = 500;
+constexpr int kMostTextLines = 16;
+// Lines of a scrolling list in view at once.
+constexpr int kListLines = 14;
+
+struct MessageParts {
+    QString lead;  // in the box's own label
+    QString list;  // in a scrolling list under it
+};
+
+bool tooTall(const QString& text, const QFontMetrics& fm) {
+    const QRect room(0, 0, kWrapWidth, kMostTextLines * 1000 * fm.lineSpacing());
+    return fm.boundingRect(room, Qt::TextWordWrap, text).height() > kMostTextLines * fm.lineSpacing();
+}
+
+// A text that fits stays whole in the box, its details listed under it. A
+// longer one keeps its first paragraph there (when that fits) and lists the
+// rest.
+MessageParts splitMessage(const QString& text, const QString& details, const QFontMetrics& fm) {
+    if (!tooTall(text, fm)) return {text, details};
+    const qsizetype cut = text.indexOf(QStringLiteral("\n\n"));
+    MessageParts parts{cut < 0 ? QString() : text.left(cut), cut < 0 ? text : text.mid(cut + 2)};
+    if (tooTall(parts.lead, fm)) parts = {QString(), text};
+    if (!details.isEmpty()) parts.list += QStringLiteral("\n\n") + details;
+    return parts;
+}
+
+// A message box with a read-only scrolling list under its text, where an
+// informative text would stand: the box stays within the screen, its OK in
+// view, however long the list.
+class ListMessageBox final : public QMessageBox {
+public:
+    ListMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& list,
+                   QWidget* parent)
+        : QMessageBox(icon, title, text, QMessageBox::Ok, parent), list_(new QPlainTextEdit(list, this)) {
+        list_->setObjectName(QStringLiteral("txtMessageList"));
+        list_->setReadOnly(true);
+        list_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QFontMetrics fm(list_->font());
+        int widest = 0;
+        const QStringList lines = list.split(QLatin1Char('\n'));
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        const int frame = 2 * (list_->frameWidth() + static_cast<int>(list_->document()->documentMargin()));
+        const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+        list_->setMinimumWidth(std::clamp(widest + frame + bar, kWrapWidth / 2, kWrapWidth));
+        const int shown = std::min(static_cast<int>(lines.size()), kListLines);
+        list_->setFixedHeight(shown * fm.lineSpacing() + frame + 2);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box lays itself out afresh when its icon or style changes.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid != nullptr && grid->indexOf(list_) < 0) {
+            grid->addWidget(list_, 1, iconPixmap().isNull() ? 1 : 2);
+        }
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    QPlainTextEdit* list_;
+};
+
+}  // namespace
 
 QMessageBox::Icon toQIcon(Prompts::Icon icon) {
     switch (icon) {
@@ -30,8 +105,13 @@ Prompts::Icon fromQIcon(QMessageBox::Icon icon) {
 }
 
 void QtPrompts::inform(QWidget* parent, const QString& title, const QString& text, Icon icon, const QString& details) {
-    QMessageBox box(toQIcon(icon), title, text, QMessageBox::Ok, parent);
-    if (!details.isEmpty()) box.setDetailedText(details);
+    const MessageParts parts = splitMessage(text, details, QFontMetrics(QApplication::font("QMessageBox")));
+    if (parts.list.isEmpty()) {
+        QMessageBox box(toQIcon(icon), title, text, QMessageBox::Ok, parent);
+        box.exec();
+        return;
+    }
+    ListMessageBox box(toQIcon(icon), title, parts.lead, parts.list, parent);
     box.exec();
 }
 

@@ -24,7 +24,9 @@ public:
 
     virtual ~Prompts() = default;
 
-    // A box with OK; `details` (a long list, say) behind its details button.
+    // A box with OK; `details` (a long list, say) in a scrolling list under
+    // the text. A text too long for the screen keeps its first paragraph in
+    // the box and lists the rest there, so the box and its OK stay in view.
     virtual void inform(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None,
                         const QString& details = {}) = 0;
     // `byDefault` is the button Enter presses.
