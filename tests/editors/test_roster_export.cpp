@@ -203,7 +203,12 @@ TEST_F(RosterExportTest, NothingToExportChangesNothing) {
             exportRosterSlot({lists(), "empty", fresh ? "fresh" : "copy", fresh}, wait, observer);
             ADD_FAILURE() << "nothing was exported, yet the export went through";
         } catch (const RosterJobError& e) {
-            EXPECT_NE(std::string(e.what()).find("Nothing was exported"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(
+                          "The roster slot \"empty\" holds no player to export (no name of its name lists has a "
+                          "player file or a place in its club's roster file); nothing was "
+                          "exported or changed."),
+                      std::string::npos)
+                << e.what();
         }
     }
     EXPECT_EQ(readFileBytes(list("copy") / "seasonStats.mdb"), before);

@@ -86,14 +86,13 @@ void exportCoaches(const fs::path& coachFolder, RosterRowWriter& writer, RosterE
 }
 
 std::string nothingToExport(const std::string& source, const RosterExportResult& result) {
-    std::string text = "Nothing was exported: the roster slot \"" + source + "\" holds no player to export";
+    std::string text = "The roster slot \"" + source + "\" holds no player to export";
     if (!result.missingPlayers.empty()) {
-        text += " (" + std::to_string(result.missingPlayers.size()) +
-                " names are listed without a player file or a roster file entry)";
+        text += " (no name of its name lists has a player file or a place in its club's roster file)";
     } else if (!result.skippedFolders.empty()) {
         text += " (no club folder holds a name list)";
     }
-    return text + ".";
+    return text + "; nothing was exported or changed.";
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ TEST_F(RosterFormTest, ExportOfNothingSaysSoAndKeepsTheTarget) {
     const auto before = everything();
     click("Command3");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.startsWith("The export failed: Nothing was exported"))
+    EXPECT_TRUE(messages[0].text.startsWith("The export failed: The roster slot \"zeta\" holds no player to export"))
         << messages[0].text.toStdString();
     EXPECT_FALSE(saidStarting("Export Done!"));
     EXPECT_TRUE(everything() == before);
