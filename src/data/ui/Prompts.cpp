@@ -63,8 +63,17 @@ public:
         const int frame = 2 * (list_->frameWidth() + static_cast<int>(list_->document()->documentMargin()));
         const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
         list_->setMinimumWidth(std::clamp(widest + frame + bar, kWrapWidth / 2, kWrapWidth));
-        const int shown = std::min(static_cast<int>(lines.size()), kListLines);
-        list_->setFixedHeight(shown * fm.lineSpacing() + frame + 2);
+        // As many lines as it holds once wrapped, up to kListLines.
+        const int room = list_->minimumWidth() - frame - bar;
+        const int step = fm.lineSpacing();
+        int shown = 0;
+        for (const QString& line : lines) {
+            const int high =
+                fm.boundingRect(QRect(0, 0, room, kListLines * 1000 * step), Qt::TextWordWrap, line).height();
+            shown += std::max(1, (high + step - 1) / step);
+            if (shown >= kListLines) break;
+        }
+        list_->setFixedHeight(std::min(shown, kListLines) * step + frame + 2);
     }
 
 protected:
