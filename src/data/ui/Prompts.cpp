@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace quendara {
 
@@ -45,14 +46,23 @@ MessageParts splitMessage(const QString& text, const QString& details, const QFo
     return parts;
 }
 
+// A question too long for the screen keeps what it asks, its last
+// paragraph, in the box and lists what leads up to it.
+MessageParts splitQuestion(const QString& text, const QFontMetrics& fm) {
+    if (!tooTall(text, fm)) return {text, {}};
+    const qsizetype cut = text.lastIndexOf(QStringLiteral("\n\n"));
+    if (cut < 0 || tooTall(text.mid(cut + 2), fm)) return {QString(), text};
+    return {text.mid(cut + 2), text.left(cut)};
+}
+
 // A message box with a read-only scrolling list under its text, where an
-// informative text would stand: the box stays within the screen, its OK in
-// view, however long the list.
+// informative text would stand: the box stays within the screen, its
+// buttons in view, however long the list.
 class ListMessageBox final : public QMessageBox {
 public:
     ListMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& list,
-                   QWidget* parent)
-        : QMessageBox(icon, title, text, QMessageBox::Ok, parent), list_(new QPlainTextEdit(list, this)) {
+                   QMessageBox::StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent), list_(new QPlainTextEdit(list, this)) {
         list_->setObjectName(QStringLiteral("txtMessageList"));
         list_->setReadOnly(true);
         list_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -120,7 +130,7 @@ void QtPrompts::inform(QWidget* parent, const QString& title, const QString& tex
         box.exec();
         return;
     }
-    ListMessageBox box(toQIcon(icon), title, parts.lead, parts.list, parent);
+    ListMessageBox box(toQIcon(icon), title, parts.lead, parts.list, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -138,13 +148,17 @@ Prompts::Answer QtPrompts::ask(QWidget* parent, const QString& title, const QStr
         break;
     case Buttons::YesNoCancel: all |= QMessageBox::Cancel; break;
     }
-    QMessageBox box(toQIcon(icon), title, text, all, parent);
+    const MessageParts parts = splitQuestion(text, QFontMetrics(QApplication::font("QMessageBox")));
+    std::unique_ptr<QMessageBox> box =
+        parts.list.isEmpty()
+            ? std::make_unique<QMessageBox>(toQIcon(icon), title, text, all, parent)
+            : std::make_unique<ListMessageBox>(toQIcon(icon), title, parts.lead, parts.list, all, parent);
     switch (byDefault) {
-    case Answer::Yes: box.setDefaultButton(yes); break;
-    case Answer::No: box.setDefaultButton(no); break;
-    case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    case Answer::Yes: box->setDefaultButton(yes); break;
+    case Answer::No: box->setDefaultButton(no); break;
+    case Answer::Cancel: box->setDefaultButton(QMessageBox::Cancel); break;
     }
-    const int pressed = box.exec();
+    const int pressed = box->exec();
     if (pressed == yes) return Answer::Yes;
     if (pressed == no && buttons != Buttons::OkCancel) return Answer::No;
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
@@ -181,8 +195,7 @@ std::optional<QString> askLine(QWidget* parent, const QString& title, const QStr
 }
 
 void showMessage(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    qtPrompts().inform(parent, title, text, fromQIcon(icon));
 }
 
 }  // namespace quendara

@@ -29,7 +29,8 @@ public:
     // the box and lists the rest there, so the box and its OK stay in view.
     virtual void inform(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None,
                         const QString& details = {}) = 0;
-    // `byDefault` is the button Enter presses.
+    // `byDefault` is the button Enter presses. A question too long for the
+    // screen keeps its last paragraph in the box and lists the rest.
     virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon,
                        Answer byDefault) = 0;
     // An input box; nothing on Cancel.

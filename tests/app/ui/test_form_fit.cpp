@@ -1628,7 +1628,7 @@ TEST(MessageBoxFit, OpensCentredWhateverItsText) {
 // every name of `names` in it, in its text or its scrolling list.
 void checkLongBox(QMessageBox* box, const QStringList& names) {
     checkFits(box, "long_message");
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    QAbstractButton* ok = box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok);
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isVisible());
     const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
@@ -1654,11 +1654,16 @@ TEST(MessageBoxFit, ALongTextOrListScrollsWithItsOkInView) {
         const char* what;
         QString text;
         QString details;
+        bool question = false;
     };
     const Case cases[] = {
         {"a list in one paragraph", "Not exported (no player file or no name list): " + names.join(", "), {}},
         {"a lead, then a list", "Export Done! 0 players.\n\nNot exported (774):\n\n" + names.join("\n"), {}},
         {"a list as details", "Export Done! 0 players.\n\nNot exported (774):", names.join("\n")},
+        {"a question after a list",
+         "These folders belong to no club: " + names.join(", ") + "\n\nRemove them?",
+         {},
+         true},
     };
     QWidget owner;
     owner.setObjectName("frmBoxOwner");
@@ -1680,7 +1685,11 @@ TEST(MessageBoxFit, ALongTextOrListScrollsWithItsOkInView) {
             // Closed whatever was found, so the test never waits on it.
             if (modal != nullptr) modal->close();
         });
-        qtPrompts().inform(&owner, "Roster Slot Export", c.text, Prompts::Icon::Information, c.details);
+        if (c.question) {
+            EXPECT_FALSE(qtPrompts().askYesNo(&owner, "Roster Slot Import", c.text, Prompts::Answer::No));
+        } else {
+            qtPrompts().inform(&owner, "Roster Slot Export", c.text, Prompts::Icon::Information, c.details);
+        }
         EXPECT_TRUE(seen);
     }
 }
