@@ -124,4 +124,10 @@ void checkDefaultList(const std::filesystem::path& gameFolder, const std::string
     }
 }
 
+bool hasOriginalSpare(const std::filesystem::path& gameFolder) {
+    const auto spare = resolveNoCase(gameFolder / std::string(kDataFolder), settingsSpareFile(kOriginalSettings));
+    std::error_code ec;
+    return spare && std::filesystem::is_regular_file(*spare, ec);
+}
+
 }  // namespace quendara

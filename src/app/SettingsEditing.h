@@ -56,5 +56,8 @@ SettingsRecord recordFromFields(const SettingsFields& fields, const AreaTable& t
 // Throws SettingsFieldError unless `list` names a roster list folder of
 // lists/ under the game folder (any case).
 void checkDefaultList(const std::filesystem::path& gameFolder, const std::string& list);
+// True when the spare copy of "original" (data/original.bak) is there for
+// "Restore" to copy.
+bool hasOriginalSpare(const std::filesystem::path& gameFolder);
 
 }  // namespace quendara

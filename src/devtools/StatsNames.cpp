@@ -29,7 +29,7 @@ std::string fixName(std::string_view name, std::string_view clubCode, const std:
 }
 
 std::optional<std::string> checkPlayerTableName(std::string_view name) {
-    if (auto problem = checkNameText(name)) return "\"" + std::string(name) + "\": " + *problem;
+    if (auto problem = checkNameText(name)) return "the player's name \"" + std::string(name) + "\": " + *problem;
     // A season's own tables ("2006", "2006_tot") or SQLite's must never be
     // taken for a player's.
     std::string_view digits = name;
@@ -38,7 +38,8 @@ std::optional<std::string> checkPlayerTableName(std::string_view name) {
     std::string lower(name.substr(0, 7));
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (allDigits || lower == "sqlite_")
-        return "\"" + std::string(name) + "\" cannot name a player's table: the name belongs to the database itself.";
+        return "the player's name \"" + std::string(name) +
+               "\" cannot name a player's table: the name belongs to the database itself.";
     return std::nullopt;
 }
 

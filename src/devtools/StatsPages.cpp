@@ -37,6 +37,20 @@ int yearValue(std::string_view text, std::string_view file, int line) {
     }
 }
 
+// The match rows end at the first item from item 9 on that begins with
+// "</table>": what a page without one holds instead, and where.
+std::string noTableEnd(const std::vector<TextItem>& items) {
+    std::string text = "no item from item 9 on begins with \"</table>\", which ends the match rows";
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const std::size_t at = items[k].text.find("</table>");
+        if (at == std::string::npos) continue;
+        text += "; the page's first \"</table>\" stands in item " + std::to_string(k + 1) + " (line " +
+                std::to_string(items[k].line) + ")";
+        return text + (k < 8 ? ", before the rows begin" : ", behind other text in its item") + ".";
+    }
+    return text + "; the page holds no \"</table>\" (" + std::to_string(items.size()) + " items).";
+}
+
 }  // namespace
 
 std::string readCapped(const std::filesystem::path& file, std::size_t cap) {
@@ -125,12 +139,15 @@ std::int16_t statValue(std::string_view text, std::string_view what, std::string
 
 std::vector<RealGameRow> parseMatchPage(std::string_view page, std::string_view file) {
     const std::vector<TextItem> items = readItems(page);
+    // The rows run from item 9 (counted from 1) to the table's end, found
+    // first: a page without one is refused for that, not for the text
+    // after its last row.
+    std::size_t end = 8;
+    while (end < items.size() && items[end].text.compare(0, 8, "</table>") != 0) ++end;
+    if (end >= items.size()) refuse(file, 0, noTableEnd(items));
     std::vector<RealGameRow> rows;
-    std::size_t k = 8;  // item 9 counted from 1
-    for (;; ++k) {
-        if (k >= items.size()) refuse(file, 0, "the page ends before its table does (no \"</table>\").");
+    for (std::size_t k = 8; k < end; ++k) {
         const TextItem& item = items[k];
-        if (item.text.compare(0, 8, "</table>") == 0) break;
         const std::string_view row(item.text);
         if (row.size() <= 8) refuse(file, item.line, "the match row is too short.");
         const std::string_view s = row.substr(8);

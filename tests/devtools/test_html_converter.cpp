@@ -102,6 +102,9 @@ TEST(StatsPagesTest, MatchPageRowsAndTheirRefusals) {
     word[10] = "ten";
     auto huge = t::someValues();
     huge[0] = "70000";
+    // The table's end on the last row's line, not on a line of its own.
+    std::string joinedEnd = t::matchPage({t::matchRow("Carlton", "2003", "ES", t::someValues())});
+    joinedEnd.replace(joinedEnd.find("</tr>\n</table>"), 14, "</tr></table>");
     struct Case {
         const char* what;
         std::string page;
@@ -113,7 +116,13 @@ TEST(StatsPagesTest, MatchPageRowsAndTheirRefusals) {
         {"too large", t::matchPage({t::matchRow("Carlton", "2003", "ES", huge)}), "Kicks"},
         {"no year", t::matchPage({"<tr><td>Carlton 2003</td><td>ES</td></tr>"}), "line 9"},
         {"year no number", t::matchPage({t::matchRow("Carlton", "20x3", "ES", t::someValues())}), "year"},
-        {"no table end", page.substr(0, page.find("</table>")), "</table>"},
+        {"no table end", page.substr(0, page.find("</table>")), "the page holds no \"</table>\""},
+        // A page that holds "</table>" where the rows cannot end says where.
+        {"table end behind the last row", joinedEnd,
+         "no item from item 9 on begins with \"</table>\", which ends the match rows; the page's first "
+         "\"</table>\" stands in item 9 (line 9), behind other text in its item."},
+        {"table end before the rows", "<html>\n<table>\n</table>\n<p>No games</p>\n</html>\n",
+         "\"</table>\" stands in item 3 (line 3), before the rows begin."},
     };
     for (const Case& c : bad) {
         try {
@@ -255,6 +264,67 @@ TEST_F(ConverterJobsTest, MatchFileWithABadLineChangesNothing) {
         }
         EXPECT_EQ(rows("Abc Def").size(), 1u) << c.what;
         EXPECT_FALSE(db.hasTable("New Guy")) << c.what;
+    }
+}
+
+// What a match file's player, round and statistic fields may hold: kept
+// exactly, or the whole file refused naming the field, nothing stored.
+TEST_F(ConverterJobsTest, MatchFileFieldsAreKeptExactlyOrRefusedByName) {
+    addGame("Abc Def", 2018, 3);
+    const std::string longText(300, '9');
+    struct Case {
+        int field;  // 0 the player, 4 the round, 5 the kicks
+        std::string value;
+        std::string refusal;  // empty: kept
+    };
+    const Case cases[] = {
+        {0, "", "the player's name \"\": Please enter a name."},
+        {0, "-", ""},
+        {0, "abc", ""},
+        {0, "-5", ""},
+        {0, std::string(300, 'x'), "the player's name \"" + std::string(300, 'x') + "\": The name is too long"},
+        {0, "O\"Neil", ""},
+        {0, "a/b", ""},
+        {0, "..", ""},
+        {4, "", "the round \"\" is not a number or final."},
+        {4, "-", "the round \"-\" is not a number or final."},
+        {4, "-5", ""},
+        {4, "40000", "the round \"40000\""},
+        {4, "..", "the round \"..\""},
+        {5, "", "Kicks \"\" is not a number."},
+        {5, "-", "Kicks \"-\" is not a number."},
+        {5, "abc", "Kicks \"abc\" is not a number."},
+        {5, "-5", ""},
+        {5, "40000", "Kicks \"40000\" is not a number."},
+        {5, longText, "Kicks \"" + longText + "\" is not a number."},
+        {5, "\"7\"", "Kicks \"\"7\"\" is not a number."},
+        {5, "/", "Kicks \"/\" is not a number."},
+        {5, "..", "Kicks \"..\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " '" + c.value + "'");
+        std::vector<std::string> f = {"\"New Guy\"", "17", "\"CA\"", "\"ES\"", "\"7\""};
+        for (int v = 1; v <= 14; ++v) f.push_back(std::to_string(v));
+        f[static_cast<std::size_t>(c.field)] = c.field == 5 ? c.value : "\"" + c.value + "\"";
+        std::string line;
+        for (const std::string& x : f) line += (line.empty() ? "" : ",") + x;
+        t::writeText(tmp.path() / "f.txt", t::matchLine("Abc Def", "CA", "ES", "1") + "\n" + line + "\n");
+        const std::string player = c.field == 0 ? c.value : "New Guy";
+        try {
+            convertMatchFile(db, tmp.path() / "f.txt");
+            EXPECT_TRUE(c.refusal.empty()) << "kept";
+            const auto stored = rows(player, "Kicks, Rnd");
+            ASSERT_EQ(stored.size(), 1u);
+            EXPECT_EQ(stored[0],
+                      (std::vector<std::string>{c.field == 5 ? c.value : "1", c.field == 4 ? c.value : "7"}));
+            db.exec("DROP TABLE " + quoteIdentifier(player));
+            db.exec("DELETE FROM [Abc Def] WHERE Year = 2019");
+        } catch (const StatsImportError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+            EXPECT_FALSE(c.refusal.empty()) << e.what();
+        }
+        EXPECT_EQ(rows("Abc Def").size(), 1u) << "nothing left behind";
+        EXPECT_FALSE(db.hasTable("New Guy"));
     }
 }
 

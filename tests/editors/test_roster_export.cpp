@@ -27,6 +27,11 @@ struct AgreeingObserver : RosterJobObserver {
 
 void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
+std::string readText(const fs::path& p) {
+    const std::vector<std::uint8_t> bytes = readFileBytes(p);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 std::vector<RatingsRow> ratingsRows(const fs::path& db) {
     Database d(db, OpenMode::ReadOnly);
     RecordSet rs = d.query("SELECT * FROM Ratings ORDER BY Name");
@@ -149,14 +154,66 @@ TEST_F(RosterExportTest, ExistingTargetGetsOnlyTheExportedRowsAndKeepsItsFolders
 }
 
 TEST_F(RosterExportTest, NamesWithoutFilesAndFoldersWithoutNameListsAreReported) {
-    fs::remove(list("source") / "Cats" / "Tom Hardy.qzp");
+    writeText(list("source") / "Cats" / "Cats.txt", readText(list("source") / "Cats" / "Cats.txt") + "Nobody Here\r\n");
     fs::create_directories(list("source") / "Extras");
     writeText(list("source") / "Extras" / "readme.txt", "no name list");
     const RosterExportResult result = exportTo("copy", true);
-    EXPECT_EQ(result.players, 6);
-    EXPECT_EQ(result.missingPlayers, (std::vector<std::string>{"Cats/Tom Hardy"}));
+    EXPECT_EQ(result.players, 7);
+    EXPECT_EQ(result.missingPlayers, (std::vector<std::string>{"Cats/Nobody Here"}));
     EXPECT_EQ(result.skippedFolders, (std::vector<std::string>{"Extras"}));
-    EXPECT_EQ(count(list("copy") / "seasonStats.mdb", "Ratings"), 6);
+    EXPECT_EQ(count(list("copy") / "seasonStats.mdb", "Ratings"), 7);
+}
+
+// A list as the import leaves it holds no player files: its players come
+// from the clubs' roster files, every value as the database had it. A
+// player's own file, where there is one, still wins.
+TEST_F(RosterExportTest, PlayersWithoutFilesComeFromTheirClubsRosterFile) {
+    for (const char* club : {"Cats", "Swans"}) {
+        for (const fs::directory_entry& e : fs::directory_iterator(list("source") / club)) {
+            const std::string name = e.path().filename().string();
+            if (e.path().extension() == ".qzp" && name != std::string(club) + "_List.qzp") fs::remove(e.path());
+        }
+    }
+    RosterExportResult result = exportTo("copy", true);
+    EXPECT_EQ(result.players, 7);
+    EXPECT_TRUE(result.missingPlayers.empty());
+    EXPECT_EQ(ratingsRows(list("copy") / "seasonStats.mdb"), ratingsRows(list("source") / "seasonStats.mdb"));
+
+    PlayerRecord own = readListPlayer(list("source"), "Cats", "Tom Hardy");
+    own.height = 201;
+    writePlayerFile(list("source"), "Cats", "Tom Hardy", own);
+    result = exportTo("copy", false);
+    EXPECT_EQ(result.players, 7);
+    EXPECT_EQ(Database(list("copy") / "seasonStats.mdb", OpenMode::ReadOnly)
+                  .scalar("SELECT height FROM Ratings WHERE Name = ?", {"Tom Hardy"})
+                  .toInt(),
+              201);
+}
+
+// An export that finds no one to export is refused: an existing list keeps
+// its database and a new one is not made.
+TEST_F(RosterExportTest, NothingToExportChangesNothing) {
+    exportTo("copy", true);
+    fs::create_directories(list("empty") / "Cats");
+    writeText(list("empty") / "Cats" / "Cats.txt", "Nobody Here\r\n");
+    fs::create_directories(list("empty") / "Extras");
+    const auto before = readFileBytes(list("copy") / "seasonStats.mdb");
+    for (const bool fresh : {false, true}) {
+        try {
+            exportRosterSlot({lists(), "empty", fresh ? "fresh" : "copy", fresh}, wait, observer);
+            ADD_FAILURE() << "nothing was exported, yet the export went through";
+        } catch (const RosterJobError& e) {
+            EXPECT_NE(std::string(e.what()).find(
+                          "The roster slot \"empty\" holds no player to export (no name of its name lists has a "
+                          "player file or a place in its club's roster file); nothing was "
+                          "exported or changed."),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(readFileBytes(list("copy") / "seasonStats.mdb"), before);
+    EXPECT_FALSE(fs::exists(list("fresh")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(lists()), fs::directory_iterator()), 3) << "source, copy, empty";
 }
 
 TEST_F(RosterExportTest, DamagedPlayerFileFailsAndLeavesTheOldDatabase) {

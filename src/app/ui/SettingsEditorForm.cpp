@@ -421,6 +421,14 @@ void SettingsEditorForm::deleteSetting() {
 }
 
 void SettingsEditorForm::restoreOriginal() {
+    // Restoring replaces every value of "original": asked first.
+    if (quendara::hasOriginalSpare(gameFolder_) &&
+        !dialogs_.askYesNo(this, "Restore",
+                           "Do you wish to put back the settings \"original\" from its spare copy original.bak? "
+                           "Every value \"original\" holds now, saved or not, is replaced.",
+                           Prompts::Answer::No)) {
+        return;
+    }
     if (!quendara::restoreOriginal(gameFolder_)) {
         dialogs_.inform(this, "Restore Error", toQString(std::string(noRestoreFileMessage)),
                         Prompts::Icon::Information);

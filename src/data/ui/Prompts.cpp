@@ -1,11 +1,105 @@
 #include "data/ui/Prompts.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
+#include <memory>
+
 namespace quendara {
+
+namespace {
+
+// The width a message box wraps its text at, and the most lines of it the
+// box shows: a longer text would make the box taller than the screen.
+constexpr int kWrapWidth = 500;
+constexpr int kMostTextLines = 16;
+// Lines of a scrolling list in view at once.
+constexpr int kListLines = 14;
+
+struct MessageParts {
+    QString lead;  // in the box's own label
+    QString list;  // in a scrolling list under it
+};
+
+bool tooTall(const QString& text, const QFontMetrics& fm) {
+    const QRect room(0, 0, kWrapWidth, kMostTextLines * 1000 * fm.lineSpacing());
+    return fm.boundingRect(room, Qt::TextWordWrap, text).height() > kMostTextLines * fm.lineSpacing();
+}
+
+// A text that fits stays whole in the box, its details listed under it. A
+// longer one keeps its first paragraph there (when that fits) and lists the
+// rest.
+MessageParts splitMessage(const QString& text, const QString& details, const QFontMetrics& fm) {
+    if (!tooTall(text, fm)) return {text, details};
+    const qsizetype cut = text.indexOf(QStringLiteral("\n\n"));
+    MessageParts parts{cut < 0 ? QString() : text.left(cut), cut < 0 ? text : text.mid(cut + 2)};
+    if (tooTall(parts.lead, fm)) parts = {QString(), text};
+    if (!details.isEmpty()) parts.list += QStringLiteral("\n\n") + details;
+    return parts;
+}
+
+// A question too long for the screen keeps what it asks, its last
+// paragraph, in the box and lists what leads up to it.
+MessageParts splitQuestion(const QString& text, const QFontMetrics& fm) {
+    if (!tooTall(text, fm)) return {text, {}};
+    const qsizetype cut = text.lastIndexOf(QStringLiteral("\n\n"));
+    if (cut < 0 || tooTall(text.mid(cut + 2), fm)) return {QString(), text};
+    return {text.mid(cut + 2), text.left(cut)};
+}
+
+// A message box with a read-only scrolling list under its text, where an
+// informative text would stand: the box stays within the screen, its
+// buttons in view, however long the list.
+class ListMessageBox final : public QMessageBox {
+public:
+    ListMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& list,
+                   QMessageBox::StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent), list_(new QPlainTextEdit(list, this)) {
+        list_->setObjectName(QStringLiteral("txtMessageList"));
+        list_->setReadOnly(true);
+        list_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QFontMetrics fm(list_->font());
+        int widest = 0;
+        const QStringList lines = list.split(QLatin1Char('\n'));
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        const int frame = 2 * (list_->frameWidth() + static_cast<int>(list_->document()->documentMargin()));
+        const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+        list_->setMinimumWidth(std::clamp(widest + frame + bar, kWrapWidth / 2, kWrapWidth));
+        // As many lines as it holds once wrapped, up to kListLines.
+        const int room = list_->minimumWidth() - frame - bar;
+        const int step = fm.lineSpacing();
+        int shown = 0;
+        for (const QString& line : lines) {
+            const int high =
+                fm.boundingRect(QRect(0, 0, room, kListLines * 1000 * step), Qt::TextWordWrap, line).height();
+            shown += std::max(1, (high + step - 1) / step);
+            if (shown >= kListLines) break;
+        }
+        list_->setFixedHeight(std::min(shown, kListLines) * step + frame + 2);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box lays itself out afresh when its icon or style changes.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid != nullptr && grid->indexOf(list_) < 0) {
+            grid->addWidget(list_, 1, iconPixmap().isNull() ? 1 : 2);
+        }
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    QPlainTextEdit* list_;
+};
+
+}  // namespace
 
 QMessageBox::Icon toQIcon(Prompts::Icon icon) {
     switch (icon) {
@@ -30,8 +124,13 @@ Prompts::Icon fromQIcon(QMessageBox::Icon icon) {
 }
 
 void QtPrompts::inform(QWidget* parent, const QString& title, const QString& text, Icon icon, const QString& details) {
-    QMessageBox box(toQIcon(icon), title, text, QMessageBox::Ok, parent);
-    if (!details.isEmpty()) box.setDetailedText(details);
+    const MessageParts parts = splitMessage(text, details, QFontMetrics(QApplication::font("QMessageBox")));
+    if (parts.list.isEmpty()) {
+        QMessageBox box(toQIcon(icon), title, text, QMessageBox::Ok, parent);
+        box.exec();
+        return;
+    }
+    ListMessageBox box(toQIcon(icon), title, parts.lead, parts.list, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -49,13 +148,17 @@ Prompts::Answer QtPrompts::ask(QWidget* parent, const QString& title, const QStr
         break;
     case Buttons::YesNoCancel: all |= QMessageBox::Cancel; break;
     }
-    QMessageBox box(toQIcon(icon), title, text, all, parent);
+    const MessageParts parts = splitQuestion(text, QFontMetrics(QApplication::font("QMessageBox")));
+    std::unique_ptr<QMessageBox> box =
+        parts.list.isEmpty()
+            ? std::make_unique<QMessageBox>(toQIcon(icon), title, text, all, parent)
+            : std::make_unique<ListMessageBox>(toQIcon(icon), title, parts.lead, parts.list, all, parent);
     switch (byDefault) {
-    case Answer::Yes: box.setDefaultButton(yes); break;
-    case Answer::No: box.setDefaultButton(no); break;
-    case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    case Answer::Yes: box->setDefaultButton(yes); break;
+    case Answer::No: box->setDefaultButton(no); break;
+    case Answer::Cancel: box->setDefaultButton(QMessageBox::Cancel); break;
     }
-    const int pressed = box.exec();
+    const int pressed = box->exec();
     if (pressed == yes) return Answer::Yes;
     if (pressed == no && buttons != Buttons::OkCancel) return Answer::No;
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
@@ -92,8 +195,7 @@ std::optional<QString> askLine(QWidget* parent, const QString& title, const QStr
 }
 
 void showMessage(QWidget* parent, const QString& title, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    qtPrompts().inform(parent, title, text, fromQIcon(icon));
 }
 
 }  // namespace quendara

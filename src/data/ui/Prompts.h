@@ -24,10 +24,13 @@ public:
 
     virtual ~Prompts() = default;
 
-    // A box with OK; `details` (a long list, say) behind its details button.
+    // A box with OK; `details` (a long list, say) in a scrolling list under
+    // the text. A text too long for the screen keeps its first paragraph in
+    // the box and lists the rest there, so the box and its OK stay in view.
     virtual void inform(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::None,
                         const QString& details = {}) = 0;
-    // `byDefault` is the button Enter presses.
+    // `byDefault` is the button Enter presses. A question too long for the
+    // screen keeps its last paragraph in the box and lists the rest.
     virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon,
                        Answer byDefault) = 0;
     // An input box; nothing on Cancel.

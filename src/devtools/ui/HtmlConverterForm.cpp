@@ -115,7 +115,7 @@ void HtmlConverterForm::run(const QString& caption, const Job& job, bool sayDone
         QString text = r.linesRead > 0 ? QStringLiteral("Done: Total Lines Processed: %1").arg(r.linesRead)
                                        : QStringLiteral("Done");
         if (!r.skipped.empty()) {
-            text += QStringLiteral("\n\n%1 left out (see the details).").arg(r.skipped.size());
+            text += QStringLiteral("\n\n%1 left out (listed below).").arg(r.skipped.size());
         } else if (!sayDone) {
             return;
         }
@@ -163,7 +163,7 @@ void HtmlConverterForm::checkNames() {
         prompts_.inform(this, "Check all Player names match",
                         missing.empty()
                             ? QStringLiteral("Done: every player has a table.")
-                            : QStringLiteral("Done: %1 players have no table (see the details).").arg(missing.size()),
+                            : QStringLiteral("Done: %1 players have no table (listed below).").arg(missing.size()),
                         Prompts::Icon::None, joined(missing));
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, "Check all Player names match", e);

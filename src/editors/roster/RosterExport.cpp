@@ -7,10 +7,10 @@
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/files/Staging.h"
+#include "data/records/RosterRow.h"
 #include "data/records/TeamList.h"
 #include "data/schema/CareerSchemas.h"
 #include "editors/roster/RosterCoachFile.h"
-#include "data/records/RosterRow.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/roster/RosterTables.h"
 
@@ -41,6 +41,9 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
     return files;
 }
 
+// The players of one club folder: each name of its name list from his own
+// player file, or, for a name without one, from the club's roster file (a
+// list as the import leaves it holds no player files at all).
 void exportClubFolder(const fs::path& folder, const std::string& folderName, RosterRowWriter& writer,
                       RosterExportResult& result) {
     const auto nameList = resolveNoCase(folder, clubTextFile(folderName));
@@ -48,14 +51,25 @@ void exportClubFolder(const fs::path& folder, const std::string& folderName, Ros
         result.skippedFolders.push_back(folderName);
         return;
     }
+    std::optional<TeamListFile> roster;
     for (const std::string& name : readNameList(*nameList)) {
-        const auto file =
-            checkPathComponent(name) ? std::nullopt : resolveNoCase(folder, name + std::string(kPlayerFileExtension));
-        if (!file) {
-            result.missingPlayers.push_back(folderName + "/" + name);
-            continue;
+        const bool plain = !checkPathComponent(name);
+        const auto file = plain ? resolveNoCase(folder, name + std::string(kPlayerFileExtension)) : std::nullopt;
+        PlayerRecord player;
+        if (file) {
+            player = decodePlayerFile(readFileBytes(*file), file->string());
+        } else {
+            if (!roster) {
+                const auto listFile = resolveNoCase(folder, clubListFile(folderName));
+                roster = listFile ? decodeTeamList(readFileBytes(*listFile), listFile->string()) : TeamListFile{};
+            }
+            const PlayerRecord* listed = findListPlayer(*roster, name);
+            if (listed == nullptr) {
+                result.missingPlayers.push_back(folderName + "/" + name);
+                continue;
+            }
+            player = *listed;
         }
-        const PlayerFile player = decodePlayerFile(readFileBytes(*file), file->string());
         writer.addRatings(ratingsRowFromPlayer(player, name));
         writer.addPlim(plimRowFromPlayer(player));
         ++result.players;
@@ -69,6 +83,16 @@ void exportCoaches(const fs::path& coachFolder, RosterRowWriter& writer, RosterE
             ++result.coaches;
         }
     }
+}
+
+std::string nothingToExport(const std::string& source, const RosterExportResult& result) {
+    std::string text = "The roster slot \"" + source + "\" holds no player to export";
+    if (!result.missingPlayers.empty()) {
+        text += " (no name of its name lists has a player file or a place in its club's roster file)";
+    } else if (!result.skippedFolders.empty()) {
+        text += " (no club folder holds a name list)";
+    }
+    return text + "; nothing was exported or changed.";
 }
 
 }  // namespace
@@ -139,6 +163,10 @@ RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wa
             }
             if (coachFolder) {
                 exportCoaches(*coachFolder, writer, result);
+            }
+            // An empty database would take the place of the target's.
+            if (result.players == 0 && result.coaches == 0) {
+                throw RosterJobError(nothingToExport(request.source, result));
             }
             rows.commit();
         }

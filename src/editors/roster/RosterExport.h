@@ -24,12 +24,16 @@ struct RosterExportResult {
     int players = 0;
     int coaches = 0;
     std::vector<std::string> skippedFolders;  // no name list of their own
-    std::vector<std::string> missingPlayers;  // "<folder>/<name>": listed without a player file
+    // "<folder>/<name>": listed, but neither in a player file of his own nor
+    // in the club's roster file
+    std::vector<std::string> missingPlayers;
 };
 
-// Nothing replaces the target's database until every row is in: a failure
-// leaves the old database as it was. A new target folder made here is
-// removed again when the export fails.
+// A listed player is read from his own player file, else from the club's
+// roster file. Nothing replaces the target's database until every row is
+// in: a failure, or a source with no player or coach to export at all
+// (RosterJobError), leaves the old database as it was. A new target folder
+// made here is removed again when the export fails.
 RosterExportResult exportRosterSlot(const RosterExportRequest& request, Wait& wait, RosterJobObserver& observer);
 
 // Makes every folder of the source list in the target and copies the files

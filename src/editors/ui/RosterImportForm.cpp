@@ -70,6 +70,55 @@ private:
     Prompts& prompts_;
 };
 
+// One message for a finished job: what was done, then what was not, with
+// its names in a list that scrolls.
+struct Report {
+    QString text;
+    QString list;
+};
+
+QString lines(const std::vector<std::string>& names, const QString& after = {}) {
+    QStringList out;
+    for (const std::string& n : names) out << toQString(n) + after;
+    return out.join(QLatin1Char('\n'));
+}
+
+Report exportReport(const RosterExportRequest& request, const RosterExportResult& result) {
+    Report r;
+    r.text = QStringLiteral("Export Done! %1 players of \"%2\" are now in the database of \"%3\".")
+                 .arg(result.players)
+                 .arg(toQString(request.source), toQString(request.target));
+    if (result.coaches > 0) r.text += QStringLiteral(" %1 coaches were exported with them.").arg(result.coaches);
+    const std::size_t left = result.missingPlayers.size() + result.skippedFolders.size();
+    if (left == 0) return r;
+    r.text += QStringLiteral(
+                  "\n\nNot exported (%1): players listed with neither a player file nor a place in "
+                  "their club's roster file, and folders without a name list.")
+                  .arg(left);
+    r.list = lines(result.missingPlayers);
+    if (!result.skippedFolders.empty()) {
+        if (!r.list.isEmpty()) r.list += QLatin1Char('\n');
+        r.list += lines(result.skippedFolders, QStringLiteral(" (no name list)"));
+    }
+    return r;
+}
+
+Report importReport(const std::string& slot, const RosterImportResult& result, bool foldersRemoved) {
+    Report r;
+    r.text = QStringLiteral("Import Complete! %1 players of %2 clubs are now in the club files of \"%3\".")
+                 .arg(result.players)
+                 .arg(result.clubs.size())
+                 .arg(toQString(slot));
+    if (!result.removedFolders.empty()) {
+        r.text += QStringLiteral("\n\nRemoved, as they belong to no club: %1.").arg(joined(result.removedFolders));
+    }
+    if (foldersRemoved && !result.keptFolders.empty()) {
+        r.text +=
+            QStringLiteral("\n\nThese folders hold other folders and were kept: %1.").arg(joined(result.keptFolders));
+    }
+    return r;
+}
+
 // A long path is shortened in its middle, so the dialog keeps a width that
 // fits the screen; the whole path is the tooltip.
 void showPath(QLabel* label, const QString& path) {
@@ -252,7 +301,9 @@ std::optional<std::string> RosterImportForm::askNewSlotName() {
     const TypedName typedName = nameFromTyped(typed->toStdString());
     const std::string& name = typedName.name;
     if (typedName.problem) {
-        prompts_.inform(this, QStringLiteral("Please Enter Name"), toQString(*typedName.problem),
+        prompts_.inform(this, QStringLiteral("Please Enter Name"),
+                        QStringLiteral("The name for the new roster slot, \"%1\", cannot be used. %2")
+                            .arg(*typed, toQString(*typedName.problem)),
                         Prompts::Icon::Warning);
         return std::nullopt;
     }
@@ -352,14 +403,8 @@ void RosterImportForm::runImport() {
             prompts_.inform(this, QStringLiteral("Error"), QStringLiteral("List empty"), Prompts::Icon::Information);
         } else {
             progress_->setValue(100);
-            prompts_.inform(this, kCaption, QStringLiteral("Import Complete!"), Prompts::Icon::None);
+            prompts_.inform(this, kCaption, importReport(slot, result, observer.agreed).text, Prompts::Icon::None);
             endWait();
-            if (observer.agreed && !result.keptFolders.empty()) {
-                prompts_.inform(this, kImportTitle,
-                                QStringLiteral("These folders hold other folders and were kept: %1")
-                                    .arg(joined(result.keptFolders)),
-                                Prompts::Icon::Information);
-            }
         }
     } catch (const std::exception& e) {
         endWait();
@@ -397,15 +442,9 @@ void RosterImportForm::runExport() {
         lblExportSlot_->hide();
         getTeamLists();
         progress_->setValue(100);
-        prompts_.inform(this, kCaption, QStringLiteral("Export Done!"), Prompts::Icon::None);
+        const Report report = exportReport(request, result);
+        prompts_.inform(this, kCaption, report.text, Prompts::Icon::None, report.list);
         endWait();
-        std::vector<std::string> left = result.missingPlayers;
-        left.insert(left.end(), result.skippedFolders.begin(), result.skippedFolders.end());
-        if (!left.empty()) {
-            prompts_.inform(this, kExportTitle,
-                            QStringLiteral("Not exported (no player file or no name list): %1").arg(joined(left)),
-                            Prompts::Icon::Information);
-        }
     } catch (const std::exception& e) {
         endWait();
         reportFailure(prompts_, this, kExportTitle, e, QStringLiteral("The export failed: "), {},

@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,6 +49,7 @@
 #include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -90,6 +92,7 @@
 #include "data/db/Database.h"
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
+#include "data/ui/Prompts.h"
 #include "development/ui/DevelopmentForm.h"
 #include "development/ui/LevelupForm.h"
 #include "development/ui/TrainingForm.h"
@@ -1349,8 +1352,8 @@ TEST_P(FormFitTest, KeepsItsSizeAndPlaceThroughItsMainStep) {
     ASSERT_TRUE(form);
     checkFits(form, "after_main_step");
     const QRect after = form->window()->geometry();
-    EXPECT_EQ(after.size(), before.size()) << "was " << before.width() << "x" << before.height() << ", now "
-                                           << after.width() << "x" << after.height();
+    EXPECT_EQ(after.size(), before.size())
+        << "was " << before.width() << "x" << before.height() << ", now " << after.width() << "x" << after.height();
     EXPECT_EQ(after.topLeft(), before.topLeft()) << "moved from " << before.x() << "," << before.y();
     keepPlace(form);
     delete form->window();
@@ -1567,8 +1570,8 @@ TEST(PortalFit, ANoteKeepsTheWindowAndPanelsInPlace) {
         const QRect window = form->geometry();
         const QRect panel = place();
         auto* observer = static_cast<WeekObserver*>(form.get());
-        for (const char* text : {"Simulating Trade Week",
-                                 "Simulating the trade week: every club's offers are weighed and answered..."}) {
+        for (const char* text :
+             {"Simulating Trade Week", "Simulating the trade week: every club's offers are weighed and answered..."}) {
             observer->status(text, 40);
             settle();
             checkFits(form.get(), developer ? "developer_note" : "note");
@@ -1618,6 +1621,76 @@ TEST(MessageBoxFit, OpensCentredWhateverItsText) {
             box->close();
             settle();
         }
+    }
+}
+
+// A long message box as shown: within the screen, its OK in view, and
+// every name of `names` in it, in its text or its scrolling list.
+void checkLongBox(QMessageBox* box, const QStringList& names) {
+    checkFits(box, "long_message");
+    QAbstractButton* ok = box->button(box->button(QMessageBox::Yes) != nullptr ? QMessageBox::Yes : QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(okOnScreen))
+        << "OK at " << okOnScreen.y() << ", box " << box->height() << " high";
+    auto* list = box->findChild<QPlainTextEdit*>("txtMessageList");
+    ASSERT_NE(list, nullptr) << "no scrolling list";
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0) << "the list scrolls";
+    const QString shown = box->text() + "\n" + list->toPlainText();
+    for (const QString& name : {names.front(), names[400], names.back()}) {
+        EXPECT_TRUE(shown.contains(name)) << name.toStdString();
+    }
+}
+
+// The game's message box with a long text or list (the players an export
+// left out, a page of names): it stays within the screen, its OK in view,
+// and what does not fit scrolls in a list under the text; nothing is lost.
+TEST(MessageBoxFit, ALongTextOrListScrollsWithItsOkInView) {
+    QStringList names;
+    for (int i = 1; i <= 774; ++i) names << QString("Club%1/Player Number%2").arg(i % 18).arg(i);
+    struct Case {
+        const char* what;
+        QString text;
+        QString details;
+        bool question = false;
+    };
+    const Case cases[] = {
+        {"a list in one paragraph", "Not exported (no player file or no name list): " + names.join(", "), {}},
+        {"a lead, then a list", "Export Done! 0 players.\n\nNot exported (774):\n\n" + names.join("\n"), {}},
+        {"a list as details", "Export Done! 0 players.\n\nNot exported (774):", names.join("\n")},
+        {"a question after a list",
+         "These folders belong to no club: " + names.join(", ") + "\n\nRemove them?",
+         {},
+         true},
+    };
+    QWidget owner;
+    owner.setObjectName("frmBoxOwner");
+    owner.resize(900, 560);
+    owner.show();
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) ADD_FAILURE() << "no message box came up";
+            if (box != nullptr) {
+                seen = true;
+                settle();
+                checkLongBox(box, names);
+            }
+            // Closed whatever was found, so the test never waits on it.
+            if (modal != nullptr) modal->close();
+        });
+        if (c.question) {
+            EXPECT_FALSE(qtPrompts().askYesNo(&owner, "Roster Slot Import", c.text, Prompts::Answer::No));
+        } else {
+            qtPrompts().inform(&owner, "Roster Slot Export", c.text, Prompts::Icon::Information, c.details);
+        }
+        EXPECT_TRUE(seen);
     }
 }
 

@@ -299,12 +299,22 @@ TEST_F(SettingsEditorTest, RestoreAndHelp) {
     EXPECT_EQ(child<QTextEdit>(form.get(), "txtHelp")->toPlainText(), "higher number, less reports");
     child<QLineEdit>(form.get(), "txtStartYear")->setText("1990");
     child<QPushButton>(form.get(), "cmdSave")->click();
+    const auto saved = quendara::readFileBytes(root / "data" / "original.qzx");
+    // Restoring replaces every value: it asks first, and No keeps them.
+    dialogs.answers = {ScriptedPrompts::Answer::No, ScriptedPrompts::Answer::Yes};
+    child<QPushButton>(form.get(), "cmdRestore")->click();
+    ASSERT_EQ(dialogs.shown.back().kind, ScriptedPrompts::Kind::Question);
+    EXPECT_EQ(dialogs.shown.back().byDefault, ScriptedPrompts::Answer::No);
+    EXPECT_NE(dialogs.shown.back().text.find("original.bak"), std::string::npos) << dialogs.shown.back().text;
+    EXPECT_EQ(quendara::readFileBytes(root / "data" / "original.qzx"), saved);
+    EXPECT_EQ(child<QLineEdit>(form.get(), "txtStartYear")->text(), "1990");
     child<QPushButton>(form.get(), "cmdRestore")->click();
     EXPECT_EQ(child<QLineEdit>(form.get(), "txtStartYear")->text(),
               QString::number(quendara::factorySettings().startYear));
     fs::remove(root / "data" / "original.bak");
+    const std::size_t asked = dialogs.shown.size();
     child<QPushButton>(form.get(), "cmdRestore")->click();
-    ASSERT_FALSE(dialogs.shown.empty());
+    ASSERT_EQ(dialogs.shown.size(), asked + 1) << "nothing to restore: nothing asked";
     EXPECT_EQ(dialogs.shown.back().title, "Restore Error");
     EXPECT_EQ(dialogs.shown.back().text, "No restore file found");
 }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
@@ -100,6 +101,25 @@ protected:
     bool said(const QString& text) const {
         return std::any_of(messages.begin(), messages.end(), [&](const Message& m) { return m.text == text; });
     }
+    bool saidStarting(const QString& text) const {
+        return std::any_of(messages.begin(), messages.end(), [&](const Message& m) { return m.text.startsWith(text); });
+    }
+
+    // Every file and folder of the game folder, with each file's bytes.
+    std::map<std::string, std::vector<std::uint8_t>> everything() const {
+        std::map<std::string, std::vector<std::uint8_t>> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
+            out[e.path().string()] = e.is_regular_file() ? readFileBytes(e.path()) : std::vector<std::uint8_t>{};
+        }
+        return out;
+    }
+
+    // A list as the import leaves it: roster files and name lists only.
+    void importMylist() {
+        NullWait wait;
+        RosterJobObserver quiet;
+        importRosterSlot(lists(), "mylist", wait, quiet);
+    }
 };
 
 }  // namespace
@@ -127,7 +147,7 @@ TEST_F(RosterFormTest, ImportRunsWithTheProgressBarAndSaysComplete) {
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_TRUE(questions[0].startsWith("This will replace your existing player data files"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Import Complete!");
+    EXPECT_EQ(messages[0].text, "Import Complete! 7 players of 2 clubs are now in the club files of \"mylist\".");
     EXPECT_EQ(messages[0].progress, 100);
     EXPECT_TRUE(messages[0].waitShown);
     EXPECT_TRUE(std::find(progressSeen.begin(), progressSeen.end(), 90) != progressSeen.end());
@@ -153,7 +173,7 @@ TEST_F(RosterFormTest, FailedImportIsReportedAsAFailure) {
     EXPECT_TRUE(messages[0].text.startsWith("The import failed: ")) << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].icon, Prompts::Icon::Critical);
     EXPECT_FALSE(messages[0].waitShown);
-    EXPECT_FALSE(said("Import Complete!"));
+    EXPECT_FALSE(saidStarting("Import Complete!"));
 }
 
 TEST_F(RosterFormTest, EmptyListSaysListEmpty) {
@@ -181,56 +201,78 @@ TEST_F(RosterFormTest, CreateNewImportsFromTheChosenDatabaseIntoItsOwnCopy) {
 
     click("cmdImport");
     EXPECT_TRUE(questions.empty());
-    EXPECT_TRUE(said("Import Complete!"));
+    EXPECT_TRUE(saidStarting("Import Complete! 7 players of 2 clubs"));
     EXPECT_TRUE(fs::exists(lists() / "Fresh O'List" / "Swans" / "Swans_List.qzp"));
     EXPECT_EQ(readFileBytes(outside), before);
     EXPECT_TRUE(items("cmbTeamList2").contains("Fresh O'List"));
     EXPECT_EQ(form->importDbPath(), lists() / "Fresh O'List" / "seasonStats.mdb");
 }
 
-TEST_F(RosterFormTest, CreateNewRefusesUnusableAndTakenNames) {
+// The name typed for a new roster slot, in the import's and the export's
+// "Create New": kept exactly, or refused naming the box. A refused or empty
+// name makes, changes and lists nothing.
+TEST_F(RosterFormTest, CreateNewKeepsANameExactlyOrRefusesItNamingTheBox) {
+    const fs::path outside = dir.path() / "outside.mdb";
+    test::createFixtureDb(outside);
     open("mylist");
+    const QString kRefused = "The name for the new roster slot, ";
     struct Case {
         std::optional<QString> typed;
-        QString message;  // empty: nothing said
+        QString message;  // the start of the refusal; empty: kept, or nothing said
     };
     const Case cases[] = {
-        {QString("a/b"), "The name cannot contain \"/\" or \"\\\"."},
-        {QString(".."), "The name cannot be \".\" or \"..\"."},
-        {QString("MyList"), "This name already exists, please choose another one"},
+        {QString("-"), ""},
+        {QString("abc"), ""},
+        {QString("-5"), ""},
+        {QString("Sam O'Brien's list"), ""},
         {QString(""), ""},
         {std::nullopt, ""},
+        {QString(300, 'x'), kRefused + "\"" + QString(300, 'x') + "\", cannot be used. The name is too long"},
+        {QString("say \"hi\""), kRefused + "\"say \"hi\"\", cannot be used. The name cannot contain any of"},
+        {QString("a/b"), kRefused + "\"a/b\", cannot be used. The name cannot contain \"/\""},
+        {QString(".."), kRefused + "\"..\", cannot be used. The name cannot be \".\" or \"..\"."},
+        {QString("MyList"), "This name already exists, please choose another one"},
     };
-    for (const Case& c : cases) {
-        messages.clear();
-        prompts.texts = {c.typed};
-        click("Command5");
-        if (c.message.isEmpty()) {
-            EXPECT_TRUE(messages.empty());
-        } else {
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].text, c.message);
+    const auto before = everything();
+    const QStringList listed = items("cmbTeamList2");
+    for (const char* button : {"Command5", "cmdCreate"}) {
+        const bool importing = std::string(button) == "Command5";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(button) + " " + (c.typed ? c.typed->toStdString() : "(cancelled)"));
+            messages.clear();
+            prompts.texts = {c.typed};
+            prompts.dryPath = QString::fromStdString(outside.string());
+            click(button);
+            const bool kept = c.message.isEmpty() && c.typed && !c.typed->isEmpty();
+            const std::string chosen = importing ? form->importSlot() : form->newSlotName();
+            if (kept) {
+                EXPECT_EQ(QString::fromStdString(chosen), *c.typed);
+            } else {
+                EXPECT_EQ(chosen, importing ? "mylist" : "");
+            }
+            const auto refusals = std::count_if(messages.begin(), messages.end(), [](const Message& m) {
+                return m.text != "You now need to browse to the location of where the .mdb file is you wish to import";
+            });
+            if (c.message.isEmpty()) {
+                EXPECT_EQ(refusals, 0);
+            } else {
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_TRUE(messages[0].text.startsWith(c.message)) << messages[0].text.toStdString();
+            }
+            // Nothing is made before the import or export runs.
+            EXPECT_TRUE(everything() == before);
+            EXPECT_EQ(items("cmbTeamList2"), listed);
+            form.reset();
+            open("mylist");
         }
-        EXPECT_EQ(form->importSlot(), "mylist");
     }
-    // A cancelled file dialog leaves the choice as it was.
-    messages.clear();
-    prompts.texts = {QString("newone")};
-    prompts.dryPath = QString();
-    click("Command5");
-    EXPECT_EQ(form->importSlot(), "mylist");
 }
 
-TEST_F(RosterFormTest, ExportToANewSlotListsItOnce) {
-    {
-        NullWait wait;
-        RosterJobObserver quiet;
-        importRosterSlot(lists(), "mylist", wait, quiet);
-        const TeamListFile cats = readTeamList(lists() / "mylist", "Cats");
-        for (std::size_t i = 1; i < cats.players.size(); ++i) {
-            writePlayerFile(lists() / "mylist", "Cats", cats.players[i].name, cats.players[i]);
-        }
-    }
+// A list as the import leaves it exports every player, and one message
+// says what went and lists what did not.
+TEST_F(RosterFormTest, ExportToANewSlotSaysWhatItExportedAndListsItOnce) {
+    importMylist();
+    writeText(lists() / "mylist" / "Swans" / "Swans.txt", "Ben Smith\r\nNobody Here\r\n");
     open();
     click("optBlockBustersSchedule");
     EXPECT_TRUE(child<QGroupBox>("fraExport")->isVisible());
@@ -242,21 +284,40 @@ TEST_F(RosterFormTest, ExportToANewSlotListsItOnce) {
     child<QComboBox>("cmbTeamListFrom")->setCurrentText("mylist");
     click("Command3");
 
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0].text, "Export Done!");
+    ASSERT_EQ(messages.size(), 1u) << "one message, what was exported and what was not";
+    EXPECT_EQ(messages[0].text.toStdString(),
+              "Export Done! 5 players of \"mylist\" are now in the database of \"copy\".\n\nNot exported (1): "
+              "players listed with neither a player file nor a place in their club's roster file, and folders "
+              "without a name list.");
+    EXPECT_EQ(prompts.shown.back().details, "Swans/Nobody Here");
     EXPECT_EQ(messages[0].progress, 100);
     EXPECT_TRUE(messages[0].waitShown);
-    // Swans has no player files: its names are reported, not silently lost.
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(messages[1].text.contains("Swans/Ben Smith"));
     EXPECT_EQ(Database(lists() / "copy" / "seasonStats.mdb", OpenMode::ReadOnly)
                   .scalar("SELECT COUNT(*) FROM Ratings")
                   .toInt(),
-              4);
+              5);
     for (const char* combo : {"cmbTeamList2", "cmbTeamListFrom", "cmbTeamlist"}) {
         EXPECT_EQ(items(combo).count("copy"), 1) << combo;
     }
     EXPECT_EQ(form->newSlotName(), "");
+}
+
+// An export that finds no player is no "Export Done!": it says so and the
+// list it was to fill keeps its database.
+TEST_F(RosterFormTest, ExportOfNothingSaysSoAndKeepsTheTarget) {
+    fs::create_directories(lists() / "zeta" / "Cats");
+    writeText(lists() / "zeta" / "Cats" / "Cats.txt", "Nobody Here\r\n");
+    open();
+    click("optBlockBustersSchedule");
+    child<QComboBox>("cmbTeamListFrom")->setCurrentText("zeta");
+    child<QComboBox>("cmbTeamlist")->setCurrentText("mylist");
+    const auto before = everything();
+    click("Command3");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("The export failed: The roster slot \"zeta\" holds no player to export"))
+        << messages[0].text.toStdString();
+    EXPECT_FALSE(saidStarting("Export Done!"));
+    EXPECT_TRUE(everything() == before);
 }
 
 TEST_F(RosterFormTest, FailedExportIsReportedAsAFailure) {
