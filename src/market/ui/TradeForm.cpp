@@ -822,45 +822,52 @@ void TradeForm::showSummaryPanel(int panel) {
 }
 
 void TradeForm::endWeek() {
-    if (!txtTrades_->isVisible()) {
-        lblmessage_->setText("Processing Trades...");
-        progLoader_->setValue(10);
-        showLoading();
-        try {
-            const TradeWeekResult result = week_->storeTrades([this](int p) { progLoader_->setValue(p); });
-            txtTrades_->setPlainText(q(result.summary));
-        } catch (const std::exception& e) {
-            framLoading_->setVisible(false);
-            const bool kept = tradeWeekStored(week_->setup().careerRoot, week_->setup().seasonYear);
-            reportFailure(prompts_, this, "Trade Week", e,
-                          kept ? "The trades are kept, but some files could not be written yet; "
-                                 "they are written when the career next plays this task.\n\n"
-                               : "The trades could not be stored; nothing of the week was kept.\n\n",
-                          {}, Prompts::Icon::Information);
-            return;
-        }
-        progLoader_->setValue(100);
-        framLoading_->setVisible(false);
-        // The week is on disk: offers still shown can no longer be taken.
-        for (OfferView& v : offerViews_) {
-            v.confirm->setEnabled(false);
-            v.dismiss->setEnabled(false);
-        }
-        lsttheirTradeSum_->setVisible(false);
-        lstyourTradeSum_->setVisible(false);
-        // The panels' labels would speak of one trade over the account of all.
-        lblyouSum_->clear();
-        lblYourTeam_->clear();
-        lblStatusSum_->setText("Trade week ended: the account above lists every trade of the week.");
-        for (const char* name : {"cmdPrev", "cmdNext"}) {
-            if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(false);
-        }
-        txtTrades_->setVisible(true);
-        cmdClose_->setText("Close Trade Week");
+    if (week_->stored()) {
+        closing_ = true;
+        accept();
         return;
     }
-    closing_ = true;
-    accept();
+    lblmessage_->setText("Processing Trades...");
+    progLoader_->setValue(10);
+    showLoading();
+    try {
+        week_->storeTrades([this](int p) { progLoader_->setValue(p); });
+    } catch (const std::exception& e) {
+        framLoading_->setVisible(false);
+        // The week is what the disk holds: kept once its transaction
+        // committed, whatever files are still to be written.
+        const bool kept = week_->stored();
+        if (kept) showWeekEnded();
+        reportFailure(prompts_, this, "Trade Week", e,
+                      kept ? "The trades are kept, but some files could not be written yet; "
+                             "they are written when the career next plays this task.\n\n"
+                           : "The trades could not be stored; nothing of the week was kept.\n\n",
+                      {}, Prompts::Icon::Information);
+        return;
+    }
+    progLoader_->setValue(100);
+    framLoading_->setVisible(false);
+    showWeekEnded();
+}
+
+void TradeForm::showWeekEnded() {
+    txtTrades_->setPlainText(q(week_->summary()));
+    // The week is on disk: offers still shown can no longer be taken.
+    for (OfferView& v : offerViews_) {
+        v.confirm->setEnabled(false);
+        v.dismiss->setEnabled(false);
+    }
+    lsttheirTradeSum_->setVisible(false);
+    lstyourTradeSum_->setVisible(false);
+    // The panels' labels would speak of one trade over the account of all.
+    lblyouSum_->clear();
+    lblYourTeam_->clear();
+    lblStatusSum_->setText("Trade week ended: the account above lists every trade of the week.");
+    for (const char* name : {"cmdPrev", "cmdNext"}) {
+        if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(false);
+    }
+    txtTrades_->setVisible(true);
+    cmdClose_->setText("Close Trade Week");
 }
 
 bool TradeForm::tryClose() {

@@ -110,6 +110,9 @@ private:
     void showOffers(bool announce);
     void showSummary();
     void showLoading();
+    // The stored week's account in the summary's place; nothing more can be
+    // traded.
+    void showWeekEnded();
     void showSummaryPanel(int panel);
     void setTab(bool out);
     void warn(const QString& title, const QString& text);

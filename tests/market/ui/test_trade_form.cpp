@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/GameError.h"
 #include "data/Random.h"
 #include "data/records/RosterListUpkeep.h"
 #include "market/TradeFixtures.h"
@@ -234,6 +235,61 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     EXPECT_FALSE(tradeWeekStored(f.career.root, 2021));
     EXPECT_EQ(f.career.teamOf("Crows Player1"), "Crows");
     EXPECT_FALSE(std::filesystem::exists(draftPickFilePath(f.career.root, 2021)));
+}
+
+// Ending the week fails at a point the store names. Before its commit
+// nothing is kept: the form says so and still offers the week. After it the
+// trades are kept: the form says so, shows the week's account, takes no
+// more trades and closes without a word of losing them; the task is left to
+// write the files that wait.
+TEST(TradeForm, AStoreThatFailsSaysWhatTheDiskHolds) {
+    const struct {
+        TradeStorePoint at;
+        bool kept;
+    } cases[] = {
+        {TradeStorePoint::Listed, false}, {TradeStorePoint::Committed, true}, {TradeStorePoint::FilesWritten, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.at));
+        FormFixture f(51);
+        f.form->show();
+        f.form->selectPlayer("Cats Player1", "Cats");
+        f.form->addSelected();
+        f.form->chooseClub(f.clubIndex("Eagles"));
+        f.form->selectPlayer("Eagles Player1", "Eagles");
+        f.form->addSelected();
+        f.form->storeSlot(0);
+        // The Eagles are offered the trade at every time; the last offers
+        // to the user are left waiting.
+        for (int t = 0; t < 15; ++t) f.form->advanceTime();
+        ASSERT_EQ(f.find<QLabel>("lblDay")->text(), "Finished");
+        f.form->week().setStoreHook([&c](TradeStorePoint p) {
+            if (p == c.at) throw GameError("The disk is full");
+        });
+        f.dialogs.shown.clear();
+        f.form->endWeek();
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        const std::string& said = f.dialogs.shown[0].text;
+        EXPECT_NE(said.find(c.kept ? "The trades are kept" : "nothing of the week was kept"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find("The disk is full"), std::string::npos) << said;
+        EXPECT_EQ(tradeWeekStored(f.career.root, 2021), c.kept);
+        EXPECT_EQ(f.form->stored(), c.kept);
+        EXPECT_FALSE(f.form->week().filesWritten()) << "the task has files to write";
+        auto* txt = f.find<QPlainTextEdit>("txtTrades");
+        EXPECT_EQ(txt->isVisible(), c.kept);
+        if (c.kept) EXPECT_TRUE(txt->toPlainText().startsWith("TRADE WEEK SUMMARY:"));
+        EXPECT_EQ(f.find<QPushButton>("cmdClose")->text(), c.kept ? "Close Trade Week" : "END TRADE WEEK");
+        for (int o = 0; o < TradeForm::kSlots && c.kept; ++o)
+            EXPECT_FALSE(f.find<QPushButton>("cmdAddSlotCPU_" + QString::number(o))->isEnabled()) << o;
+        // Closing asks of losing the week only while nothing is kept.
+        f.dialogs.shown.clear();
+        f.dialogs.answers = {Prompts::Answer::No};
+        f.form->close();
+        EXPECT_EQ(f.form->isVisible(), !c.kept);
+        EXPECT_EQ(f.dialogs.shown.size(), c.kept ? 0u : 1u);
+        // A kept week's files are written the next time they are asked for.
+        EXPECT_EQ(finishPendingTrades(f.career.root), c.kept);
+    }
 }
 
 // The Cats hold 36 signed for next season. Offered a player for a pick and
