@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -494,8 +495,12 @@ const FormRow kForms[] = {
      true},
     {"frmReserves",
      [](FitEnv& e) -> QWidget* {
-         // A career's reserves, so that the match can be played.
+         // A career's reserves, so that the match can be played; each
+         // player's last reserves games the longest verdicts there are.
          auto* career = new test::FullTimeCareer;
+         TeamListFile cats = readTeamList(career->lists(), "Cats");
+         for (PlayerRecord& p : cats.players) p.lastReserveGames.fill("Showed nothing at all");
+         writeTeamList(career->lists(), "Cats", cats);
          auto* form = new ReservesForm(
              ReservesFormContext{career->root, &e.game.random(), {}, WeekStepKey{2020, 30, "ReservesGame"}, &e.quiet});
          QObject::connect(form, &QObject::destroyed, [career] { delete career; });
@@ -504,9 +509,16 @@ const FormRow kForms[] = {
          form->choosePositions(squad, "Cats");
          return form;
      },
-     {},
-     false,
-     {},
+     {"lblstats4", "lblRatings4", "lblstats4"},
+     true,
+     [](QWidget* w) {
+         // A player on the card, as a right click on his slot puts him.
+         QWidget* slot = w->findChild<QWidget*>("lblPlayer_0");
+         const QPointF at(5, 5);
+         QMouseEvent release(QEvent::MouseButtonRelease, at, slot->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                             Qt::NoModifier);
+         QApplication::sendEvent(slot, &release);
+     },
      [](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }},
     {"Form61",
      [](FitEnv& e) -> QWidget* {

@@ -12,6 +12,7 @@
 #include "match/analysis/PlayerCard.h"
 
 class QLabel;
+class QStackedWidget;
 
 namespace quendara {
 
@@ -74,6 +75,7 @@ private:
     QWidget* secondsRow_ = nullptr;
     QFrame* ratingsPage_ = nullptr;
     QFrame* statsPage_ = nullptr;
+    QStackedWidget* faces_ = nullptr;
     CardSwitch* ratingsSwitch_ = nullptr;
     CardSwitch* statsSwitch_ = nullptr;
     CardSwitch* seasonSwitch_ = nullptr;
