@@ -714,8 +714,19 @@ const FormRow kForms[] = {
      {}},
     {"Form16",
      [](FitEnv&) -> QWidget* {
+         struct Charged {
+             // A charge of the longest kind the game lays, against a long name.
+             explicit Charged(test::TribunalCareer& c) {
+                 Database data(c.ctx.seasonDataDb());
+                 data.exec(
+                     "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex) "
+                     "VALUES ('Season', 2, 'Christopher Mayne-Wellington', 'Kangaroos', "
+                     "'head-high contact with Bartholomew Fitzgerald-Smythe', 1)");
+             }
+         };
          struct Held {
              test::TribunalCareer career;
+             Charged charged{career};
              TribunalHearing hearing{career.ctx, hearingRound(career.state)};
          };
          auto* held = new Held;
@@ -723,7 +734,8 @@ const FormRow kForms[] = {
          QObject::connect(form, &QObject::destroyed, [held] { delete held; });
          return form;
      },
-     {"Command1"}},
+     {"Command1"},
+     true},
     {"Form70",
      [](FitEnv& e) -> QWidget* {
          TeamListFile list = newTeamList();
