@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -394,14 +395,21 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     const QRect oppGrid = theirs->geometry();
     auto* submitButton = f.find<QPushButton>("cmdAddTrade");
     const QRect submitAt = submitButton->geometry();
+    auto inForm = [&f](const QWidget* w) { return QRect(w->mapTo(f.form.get(), QPoint(0, 0)), w->size()); };
+    auto* loading = f.find<QFrame>("framLoading");
     // The grid as it stands while the week advances: an offer is told with
-    // the progress bar up.
+    // the progress bar up, and the bar covers no trade.
     int told = 0;
     f.dialogs.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) {
         if (box.kind != test::ScriptedPrompts::Kind::Message) return;
         ++told;
         QApplication::processEvents();  // as the box's own loop would
         EXPECT_EQ(mine->geometry(), grid) << "while a box is up";
+        if (!loading->isVisible()) return;
+        for (const QFrame* panel : f.form->findChildren<QFrame*>()) {
+            if (!panel->isVisible() || !panel->objectName().startsWith("frmNewTrade")) continue;
+            EXPECT_FALSE(inForm(loading).intersects(inForm(panel))) << panel->objectName().toStdString();
+        }
     };
     EXPECT_EQ(f.find<QComboBox>("cmbTeam")->itemData(0).toString(), "Crows") << "the other clubs only";
     for (int i = 0; i < f.find<QComboBox>("cmbTeam")->count(); ++i) {
@@ -440,11 +448,18 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     EXPECT_GT(advances, 1);
     EXPECT_GT(told, 0);
     EXPECT_TRUE(f.find<QPushButton>("cmdClose")->isVisible());
-    // Ending the week shows its account in the summary's place: the window
-    // and its buttons stay as they were.
+    // An offer's frame with no offer heads its lists as a slot does.
+    for (int o = 0; o < TradeForm::kSlots; ++o) {
+        if (f.find<QListWidget>("lstyourTradeCPU_" + QString::number(o))->count() > 0) continue;
+        EXPECT_EQ(f.find<QLabel>("lbloppTeam_" + QString::number(o))->text(), "They Get:") << o;
+    }
+    // Ending the week shows its account in the summary's place: the window,
+    // its panels and its buttons stay as they were.
     const QSize size = f.form->size();
     const QRect end = f.find<QPushButton>("cmdClose")->geometry();
     const QRect submit = f.find<QPushButton>("cmdAddTrade")->geometry();
+    const QRect summary = inForm(f.find<QFrame>("frmTradeSum"));
+    const QRect trades = inForm(f.find<QFrame>("frmNewTradeCPU_0"));
     f.form->endWeek();
     QApplication::processEvents();
     EXPECT_TRUE(f.find<QPlainTextEdit>("txtTrades")->isVisible());
@@ -452,6 +467,8 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     EXPECT_EQ(f.find<QPushButton>("cmdClose")->geometry(), end);
     EXPECT_EQ(f.find<QPushButton>("cmdAddTrade")->geometry(), submit);
     EXPECT_EQ(mine->geometry(), grid);
+    EXPECT_EQ(inForm(f.find<QFrame>("frmTradeSum")), summary);
+    EXPECT_EQ(inForm(f.find<QFrame>("frmNewTradeCPU_0")), trades);
 }
 
 // A week with nothing of the user's pending runs in one step: Submit, and
