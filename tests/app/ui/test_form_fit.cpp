@@ -661,7 +661,7 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form22",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          static test::RoundCareer c("Finals", 5);
          static NullWait wait;
          SeasonRecord s = c.season();
@@ -674,12 +674,15 @@ const FormRow kForms[] = {
          writeSeasonRecord(seasonRecordPath(c.root), s);
          c.state.seasonNumber = s.seasonNumber;
          c.state.weekIndex = s.weekIndex;
+         // The winner is written to his coach's record.
+         c.state.userName = s.userName;
          c.data().exec(
              "INSERT INTO Report (PlayerName, TeamName, ReportResult, ReportWeeks) "
              "VALUES ('Swans Player4', 'Swans', 'Guilty', 2)");
          // Gone with its form: its database closes before the career's store.
          auto* count = new MedalCount(c.state);
-         auto* form = new MedalCountForm(*count, leagueClubs(), wait);
+         auto* form = new MedalCountForm(*count, leagueClubs(), wait, nullptr, e.yesSayer);
+         form->setWinnerScreen([](const MedalWinners&) {});
          QObject::connect(form, &QObject::destroyed, [count] { delete count; });
          form->simRound();
          return form;
@@ -1436,7 +1439,8 @@ const std::set<std::string> kClosedOneWay = {"Form35",
                                              "Form65",
                                              "frmDraft",
                                              "frmPreDraft",
-                                             "frmRookieDraft"};
+                                             "frmRookieDraft",
+                                             "Form22"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of
@@ -1444,10 +1448,13 @@ const std::set<std::string> kClosedOneWay = {"Form35",
 struct CloseAnswer {
     std::function<void(QWidget*)> ready;
     const char* said;
+    // Close is grey until then (the counts: one way for both).
+    bool greyUntilReady = false;
 };
 const std::map<std::string, CloseAnswer> kAnsweredOnClose = {
     {"frmContracts", {{}, "finished with player contracts"}},
-    {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round"}},
+    {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round", true}},
+    {"Form22", {[](QWidget* w) { static_cast<MedalCountForm*>(w)->runRest(); }, "Count every round", true}},
     {"frmTraining", {[](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }, "yet to complete"}},
     {"frmDraft", {{}, "draft has not been completed"}},
     {"frmPreDraft", {{}, "draft has not been completed"}},
@@ -1513,6 +1520,7 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
     const auto answer = kAnsweredOnClose.find(row.name);
     if (answer != kAnsweredOnClose.end() && answer->second.ready) {
         // Not yet: it stays open and says why.
+        if (answer->second.greyUntilReady) EXPECT_FALSE(close->isEnabled()) << "Close is not grey before it may close";
         pressEscape(form);
         ASSERT_TRUE(form);
         EXPECT_TRUE(form->isVisible()) << "closed before it was ready";
@@ -1521,6 +1529,7 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
         answer->second.ready(form);
         settle();
         ASSERT_TRUE(form);
+        EXPECT_TRUE(close->isEnabled()) << "Close still grey once it may close";
     }
     pressEscape(form);
     EXPECT_TRUE(!form || !form->isVisible()) << "Esc left it open";
