@@ -55,6 +55,8 @@ signals:
     void viewChosen(bool season);
 
 private:
+    // The reserves line of the statistics page: its caption and verdicts.
+    QWidget* buildSecondsRow(const QString& suffix);
     void setStats(const CardStats& stats);
     void setNote();
     void markSwitches();
