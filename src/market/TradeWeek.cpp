@@ -482,9 +482,41 @@ void TradeWeek::reachStore(TradeStorePoint point) const {
     if (storeHook_) storeHook_(point);
 }
 
+std::string TradeWeek::summary() const {
+    std::string text = "TRADE WEEK SUMMARY:\r\n\r\n";
+    for (const TradeProposal& p : proposals_) {
+        if (p.blank() || p.status != TradeStatus::Accepted) continue;
+        // What each club gets: club 2 what club 1 gives, then the other way.
+        for (const auto& [to, items] : {std::pair{&p.team2, &p.items1}, std::pair{&p.team1, &p.items2}}) {
+            text += *to + " get:\r\n";
+            for (const TradeItem& item : *items) text += item.text() + "\r\n";
+        }
+        text += std::string(46, '-') + "\r\n";
+    }
+    return text;
+}
+
 TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress) {
+    try {
+        return storeWeek(progress);
+    } catch (const std::exception&) {
+        readStoredState();
+        throw;
+    }
+}
+
+void TradeWeek::readStoredState() {
+    try {
+        stored_ = tradeWeekStored(setup_.careerRoot, setup_.seasonYear);
+        filesPending_ = stored_ && tradeFilesPending(setup_.careerRoot);
+    } catch (const std::exception&) {
+        // Unread, the week stands as far as the store got; the store's own
+        // failure is the one reported.
+    }
+}
+
+TradeWeekResult TradeWeek::storeWeek(const std::function<void(int)>& progress) {
     TradeWeekResult result;
-    result.summary = "TRADE WEEK SUMMARY:\r\n\r\n";
     std::map<std::string, TeamListFile> lists;
     const std::filesystem::path& root = setup_.careerRoot;
     // A week the program stopped in the middle of storing comes first.
@@ -500,7 +532,6 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
             if (p.status != TradeStatus::Accepted) continue;
             ++result.accepted;
             auto carry = [&](const TradeSide& items, const std::string& from, const std::string& to) {
-                result.summary += to + " get:\r\n";
                 for (const TradeItem& item : items) {
                     if (item.isPick()) {
                         ++result.picksMoved;
@@ -509,12 +540,10 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
                         marketratings::moveToClub(stats_, item.name, to);
                         if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
                     }
-                    result.summary += item.text() + "\r\n";
                 }
             };
             carry(p.items1, p.team1, p.team2);
             carry(p.items2, p.team2, p.team1);
-            result.summary += std::string(46, '-') + "\r\n";
         }
         std::vector<FileToWrite> files;
         files.push_back({draftPickFilePath(root, setup_.seasonYear), encodeDraftFile(draftPicks_)});
@@ -524,10 +553,14 @@ TradeWeekResult TradeWeek::storeTrades(const std::function<void(int)>& progress)
         reachStore(TradeStorePoint::Listed);
         work.commit();
     }
+    // Committed: the trades are kept, whatever befalls the files.
+    stored_ = true;
+    filesPending_ = true;
     reachStore(TradeStorePoint::Committed);
     writeTradeFiles(stats_, root, storeHook_);
+    filesPending_ = false;
     reachStore(TradeStorePoint::Done);
-    stored_ = true;
+    result.summary = summary();
     return result;
 }
 

@@ -206,15 +206,26 @@ public:
     bool setUserFlag(const std::string& name, const std::string& flag);
 
     // Ends the week: the pick file, the moved players in Ratings and in the
-    // roster files, all or nothing (see TradeStore.h).
+    // roster files, all or nothing (see TradeStore.h). After a failure the
+    // week is what the disk holds: once its transaction committed the
+    // trades are kept, and the files not yet written wait for the task to
+    // run again (or the career's next load).
     TradeWeekResult storeTrades(const std::function<void(int percent)>& progress = {});
+    // The week's trades are kept on disk.
     bool stored() const { return stored_; }
+    // Kept, and every file of the week written.
+    bool filesWritten() const { return stored_ && !filesPending_; }
+    // "TRADE WEEK SUMMARY:" and every accepted trade, as the end of the
+    // week tells it.
+    std::string summary() const;
     // Called at each point of the store (tests stop there).
     void setStoreHook(std::function<void(TradeStorePoint)> hook) { storeHook_ = std::move(hook); }
 
 private:
     int clubIndex(const std::string& club) const;
     void reachStore(TradeStorePoint point) const;
+    TradeWeekResult storeWeek(const std::function<void(int percent)>& progress);
+    void readStoredState();
     void setOppFlags(const std::function<void(int, int)>& progress);
     void markSide(const std::string& club, const TradeSide& side, char mark);
     bool stillFits(const TradeProposal& p);
@@ -238,6 +249,7 @@ private:
     std::map<std::string, int> signed_;
     std::map<std::pair<std::string, std::string>, TradeRatingsRow> ratings_;
     bool stored_ = false;
+    bool filesPending_ = false;
     std::function<void(TradeStorePoint)> storeHook_;
 };
 

@@ -66,7 +66,7 @@ protected:
             // The inside's corner: the frame's is not known until the window
             // manager has framed the window, and one taken before would
             // drift the next window by the frame's width.
-            lastPlaces()[window->objectName()] = window->geometry().topLeft();
+            lastPlaces()[window->objectName()] = window->geometry();
         }
         // A window placed before it was framed is measured again once it
         // shows on the screen: its frame may stand past the edge.
@@ -98,8 +98,8 @@ private:
 
     static bool onScreen(const QWidget* w) { return w->windowHandle() != nullptr && w->windowHandle()->isExposed(); }
 
-    static std::map<QString, QPoint>& lastPlaces() {
-        static std::map<QString, QPoint> places;
+    static std::map<QString, QRect>& lastPlaces() {
+        static std::map<QString, QRect> places;
         return places;
     }
 
@@ -116,7 +116,11 @@ private:
         if (w->testAttribute(Qt::WA_Moved)) return;
         const auto last = lastPlaces().find(w->objectName());
         if (!w->objectName().isEmpty() && last != lastPlaces().end()) {
-            w->setGeometry(QRect(last->second, w->size()));
+            // One of another size (this week's charges, say) stands on the
+            // last one's centre, not its corner: centred there, it stays so.
+            QRect at(last->second.topLeft(), w->size());
+            if (w->size() != last->second.size()) at.moveCenter(last->second.center());
+            w->setGeometry(at);
             return;
         }
         w->setProperty(kCentring, true);

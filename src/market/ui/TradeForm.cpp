@@ -27,7 +27,6 @@
 #include "data/ui/GridColumns.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
-#include "market/TradeStore.h"
 
 namespace quendara {
 
@@ -70,6 +69,12 @@ QString statusText(TradeStatus s) {
     }
     return {};
 }
+
+// What the other club gets, heading a trade's left list.
+constexpr const char* kTheyGet = "They Get:";
+
+// The summary's status once the week is stored.
+constexpr const char* kWeekEnded = "Trade week ended: the account above lists every trade of the week.";
 
 QListWidget* itemList(const QString& name) {
     auto* l = new QListWidget;
@@ -139,7 +144,6 @@ void TradeForm::build() {
     root->addLayout(bottom, 2);
     bottom->addLayout(buildTrades(), 3);
     bottom->addWidget(buildSummary(), 2);
-    buildLoading();
     wireControls();
 }
 
@@ -211,8 +215,18 @@ QGroupBox* TradeForm::buildDateBox() {
     cmdClose_->setObjectName("cmdClose");
     cmdClose_->setVisible(false);
     keepRoomWhenHidden(cmdClose_);
-    dateLayout->addWidget(lblDay_);
-    dateLayout->addWidget(lblTime_);
+    // While the clock moves (or the week is stored) its progress stands in
+    // the day and time's place, under the player's eye: it covers no trade
+    // and nothing moves for it.
+    auto* when = new QWidget;
+    auto* whenLayout = new QVBoxLayout(when);
+    whenLayout->setContentsMargins(0, 0, 0, 0);
+    whenLayout->addWidget(lblDay_);
+    whenLayout->addWidget(lblTime_);
+    clockOrProgress_ = new QStackedWidget;
+    clockOrProgress_->addWidget(when);
+    clockOrProgress_->addWidget(buildLoading());
+    dateLayout->addWidget(clockOrProgress_);
     dateLayout->addWidget(cmdAddTrade_);
     dateLayout->addWidget(cmdClose_);
     return date;
@@ -338,6 +352,19 @@ QFrame* TradeForm::buildSummary() {
     lstyourTradeSum_ = itemList("lstyourTradeSum");
     lblStatusSum_ = label("lblStatusSum");
     for (QLabel* l : {lblyouSum_, lblYourTeam_, lblStatusSum_}) l->setMinimumHeight(l->fontMetrics().lineSpacing());
+    // As wide as the longest status it can show: the panel, and the trade
+    // boxes beside it, keep their width to the week's end.
+    QStringList statuses{kWeekEnded};
+    for (const TradeStatus st :
+         {TradeStatus::New, TradeStatus::Waiting, TradeStatus::Refused, TradeStatus::MoreTime, TradeStatus::Accepted})
+        statuses << statusText(st);
+    int widest = 0;
+    for (const QString& text : statuses) {
+        lblStatusSum_->setText(text);
+        widest = std::max(widest, lblStatusSum_->minimumSizeHint().width());
+    }
+    lblStatusSum_->clear();
+    lblStatusSum_->setMinimumWidth(widest);
     auto* prev = new QPushButton("<");
     prev->setObjectName("cmdPrev");
     auto* next = new QPushButton(">");
@@ -372,21 +399,21 @@ QFrame* TradeForm::buildSummary() {
     return summary;
 }
 
-void TradeForm::buildLoading() {
-    // The progress floats over the foot of the window: the grids never
-    // move for it and it takes no room when hidden.
-    framLoading_ = new QFrame(this);
+QFrame* TradeForm::buildLoading() {
+    framLoading_ = new QFrame;
     framLoading_->setObjectName("framLoading");
-    framLoading_->setFrameShape(QFrame::StyledPanel);
-    framLoading_->setAutoFillBackground(true);
-    auto* loading = new QHBoxLayout(framLoading_);
-    loading->addWidget(label({}, "Please Wait..."));
+    // Two lines, as the day and time whose place it takes.
+    auto* loading = new QVBoxLayout(framLoading_);
+    loading->setContentsMargins(0, 0, 0, 0);
     lblmessage_ = label("lblmessage");
+    loading->addWidget(lblmessage_);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(label({}, "Please Wait..."));
     progLoader_ = new QProgressBar;
     progLoader_->setObjectName("progLoader");
-    loading->addWidget(lblmessage_);
-    loading->addWidget(progLoader_, 1);
-    framLoading_->setVisible(false);
+    bar->addWidget(progLoader_, 1);
+    loading->addLayout(bar);
+    return framLoading_;
 }
 
 void TradeForm::wireControls() {
@@ -430,12 +457,12 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
     v.dismiss->setObjectName((offer ? "cmdRejectSlot" : "cmdClearTrade") + n);
     int row = 0;
     if (offer) {
-        v.heading = label("lbloppTeam_" + QString::number(slot));
+        v.heading = label("lbloppTeam_" + QString::number(slot), kTheyGet);
         g->addWidget(v.heading, row, 0);
         g->addWidget(v.team, row, 1);
         g->addWidget(label({}, "You Get:"), row, 2);
     } else {
-        g->addWidget(label({}, "They Get:"), row, 0);
+        g->addWidget(label({}, kTheyGet), row, 0);
         g->addWidget(v.team, row, 2);
         g->addWidget(label({}, "You Get:"), row, 3);
     }
@@ -708,16 +735,12 @@ void TradeForm::playTradingTime() {
         cmdClose_->setVisible(true);
     }
     progLoader_->setValue(100);
-    framLoading_->setVisible(false);
+    hideLoading();
 }
 
-void TradeForm::showLoading() {
-    framLoading_->setFixedWidth(std::min(width() - 20, 520));
-    framLoading_->adjustSize();
-    framLoading_->move(10, height() - framLoading_->height() - 10);
-    framLoading_->raise();
-    framLoading_->show();
-}
+void TradeForm::showLoading() { clockOrProgress_->setCurrentWidget(framLoading_); }
+
+void TradeForm::hideLoading() { clockOrProgress_->setCurrentIndex(0); }
 
 void TradeForm::showOffers(bool announce) {
     const std::vector<std::size_t> waiting = week_->offers();
@@ -726,7 +749,8 @@ void TradeForm::showOffers(bool announce) {
         OfferView& v = offerViews_[static_cast<std::size_t>(f)];
         v.give->clear();
         v.get->clear();
-        v.heading->clear();
+        // An empty frame heads its lists as a slot does.
+        v.heading->setText(kTheyGet);
         v.team->clear();
         v.index->clear();
         v.cap1->setText(q(moneyText(0)));
@@ -822,45 +846,52 @@ void TradeForm::showSummaryPanel(int panel) {
 }
 
 void TradeForm::endWeek() {
-    if (!txtTrades_->isVisible()) {
-        lblmessage_->setText("Processing Trades...");
-        progLoader_->setValue(10);
-        showLoading();
-        try {
-            const TradeWeekResult result = week_->storeTrades([this](int p) { progLoader_->setValue(p); });
-            txtTrades_->setPlainText(q(result.summary));
-        } catch (const std::exception& e) {
-            framLoading_->setVisible(false);
-            const bool kept = tradeWeekStored(week_->setup().careerRoot, week_->setup().seasonYear);
-            reportFailure(prompts_, this, "Trade Week", e,
-                          kept ? "The trades are kept, but some files could not be written yet; "
-                                 "they are written when the career next plays this task.\n\n"
-                               : "The trades could not be stored; nothing of the week was kept.\n\n",
-                          {}, Prompts::Icon::Information);
-            return;
-        }
-        progLoader_->setValue(100);
-        framLoading_->setVisible(false);
-        // The week is on disk: offers still shown can no longer be taken.
-        for (OfferView& v : offerViews_) {
-            v.confirm->setEnabled(false);
-            v.dismiss->setEnabled(false);
-        }
-        lsttheirTradeSum_->setVisible(false);
-        lstyourTradeSum_->setVisible(false);
-        // The panels' labels would speak of one trade over the account of all.
-        lblyouSum_->clear();
-        lblYourTeam_->clear();
-        lblStatusSum_->setText("Trade week ended: the account above lists every trade of the week.");
-        for (const char* name : {"cmdPrev", "cmdNext"}) {
-            if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(false);
-        }
-        txtTrades_->setVisible(true);
-        cmdClose_->setText("Close Trade Week");
+    if (week_->stored()) {
+        closing_ = true;
+        accept();
         return;
     }
-    closing_ = true;
-    accept();
+    lblmessage_->setText("Processing Trades...");
+    progLoader_->setValue(10);
+    showLoading();
+    try {
+        week_->storeTrades([this](int p) { progLoader_->setValue(p); });
+    } catch (const std::exception& e) {
+        hideLoading();
+        // The week is what the disk holds: kept once its transaction
+        // committed, whatever files are still to be written.
+        const bool kept = week_->stored();
+        if (kept) showWeekEnded();
+        reportFailure(prompts_, this, "Trade Week", e,
+                      kept ? "The trades are kept, but some files could not be written yet; "
+                             "they are written when the career next plays this task.\n\n"
+                           : "The trades could not be stored; nothing of the week was kept.\n\n",
+                      {}, Prompts::Icon::Information);
+        return;
+    }
+    progLoader_->setValue(100);
+    hideLoading();
+    showWeekEnded();
+}
+
+void TradeForm::showWeekEnded() {
+    txtTrades_->setPlainText(q(week_->summary()));
+    // The week is on disk: offers still shown can no longer be taken.
+    for (OfferView& v : offerViews_) {
+        v.confirm->setEnabled(false);
+        v.dismiss->setEnabled(false);
+    }
+    lsttheirTradeSum_->setVisible(false);
+    lstyourTradeSum_->setVisible(false);
+    // The panels' labels would speak of one trade over the account of all.
+    lblyouSum_->clear();
+    lblYourTeam_->clear();
+    lblStatusSum_->setText(kWeekEnded);
+    for (const char* name : {"cmdPrev", "cmdNext"}) {
+        if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(false);
+    }
+    txtTrades_->setVisible(true);
+    cmdClose_->setText("Close Trade Week");
 }
 
 bool TradeForm::tryClose() {

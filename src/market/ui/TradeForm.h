@@ -101,7 +101,7 @@ private:
     void buildSlotPanels();
     TradePanel buildPanel(int slot, bool offer);
     QFrame* buildSummary();
-    void buildLoading();
+    QFrame* buildLoading();
     void wireControls();
     void selectItem(const TradeSide& side, int row, const std::string& club);
     void loadGrid(QTableWidget* grid, const std::string& club);
@@ -110,6 +110,10 @@ private:
     void showOffers(bool announce);
     void showSummary();
     void showLoading();
+    void hideLoading();
+    // The stored week's account in the summary's place; nothing more can be
+    // traded.
+    void showWeekEnded();
     void showSummaryPanel(int panel);
     void setTab(bool out);
     void warn(const QString& title, const QString& text);
@@ -164,6 +168,7 @@ private:
     QListWidget* lstyourTradeSum_ = nullptr;
     QPlainTextEdit* txtTrades_ = nullptr;
     QFrame* framLoading_ = nullptr;
+    QStackedWidget* clockOrProgress_ = nullptr;  // the day and time, or the progress
     QLabel* lblmessage_ = nullptr;
     QProgressBar* progLoader_ = nullptr;
     std::array<QLabel*, 13> panel_{};  // the selected player's labels

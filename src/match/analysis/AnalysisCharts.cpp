@@ -8,18 +8,30 @@ namespace quendara {
 
 namespace {
 
-// Where a side's titles go: [small][side] = title, second line, third line.
+// Where a side's titles go: title, second line, third line.
 struct TextPlaces {
     ScreenPoint title, second, third;
 };
 
+// The small pictures stand close together and the page's text is larger
+// for them: each chart's lines stand clear of its picture, the goal chart's
+// above it and the ground's below it.
 TextPlaces possessionPlaces(Side side, bool small) {
-    if (small) return {{380, 285}, {380, 300}, {}};
+    if (small) {
+        const ChartFrame& f = kGroundSmallFrame;
+        const double below = f.top + f.height + 2;
+        return {{static_cast<double>(f.left), below}, {static_cast<double>(f.left), below + kSmallChartLine}, {}};
+    }
     return side == Side::Team1 ? TextPlaces{{400, 75}, {400, 90}, {}} : TextPlaces{{400, 110}, {400, 125}, {}};
 }
 
 TextPlaces goalPlaces(Side side, bool small) {
-    if (small) return {{380, 60}, {380, 75}, {380, 90}};
+    if (small) {
+        const ChartFrame& f = kGoalSmallFrame;
+        const double x = f.left;
+        const double top = f.top - 3 * kSmallChartLine - 2;
+        return {{x, top}, {x, top + kSmallChartLine}, {x, top + 2 * kSmallChartLine}};
+    }
     return side == Side::Team1 ? TextPlaces{{400, 60}, {400, 75}, {400, 90}}
                                : TextPlaces{{400, 105}, {400, 120}, {400, 135}};
 }

@@ -32,6 +32,9 @@ inline constexpr ChartFrame kGroundFrame{80, 144, 610, 391};
 inline constexpr ChartFrame kGroundSmallFrame{350, 304, 433, 278};
 inline constexpr ChartFrame kGoalFrame{160, 144, 453, 296};
 inline constexpr ChartFrame kGoalSmallFrame{392, 48, 365, 238};
+// The room a line of text takes beside the small pictures, whose text is
+// drawn larger than the pictures are scaled.
+inline constexpr double kSmallChartLine = 18;
 
 // Ground x runs from team 1's goal (0) to team 2's; y across the ground.
 ScreenPoint possessionDot(double x, double y, bool small);

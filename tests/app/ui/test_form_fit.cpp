@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -497,8 +498,12 @@ const FormRow kForms[] = {
      true},
     {"frmReserves",
      [](FitEnv& e) -> QWidget* {
-         // A career's reserves, so that the match can be played.
+         // A career's reserves, so that the match can be played; each
+         // player's last reserves games the longest verdicts there are.
          auto* career = new test::FullTimeCareer;
+         TeamListFile cats = readTeamList(career->lists(), "Cats");
+         for (PlayerRecord& p : cats.players) p.lastReserveGames.fill("Showed nothing at all");
+         writeTeamList(career->lists(), "Cats", cats);
          auto* form = new ReservesForm(
              ReservesFormContext{career->root, &e.game.random(), {}, WeekStepKey{2020, 30, "ReservesGame"}, &e.quiet});
          QObject::connect(form, &QObject::destroyed, [career] { delete career; });
@@ -507,9 +512,16 @@ const FormRow kForms[] = {
          form->choosePositions(squad, "Cats");
          return form;
      },
-     {},
-     false,
-     {},
+     {"lblstats4", "lblRatings4", "lblstats4"},
+     true,
+     [](QWidget* w) {
+         // A player on the card, as a right click on his slot puts him.
+         QWidget* slot = w->findChild<QWidget*>("lblPlayer_0");
+         const QPointF at(5, 5);
+         QMouseEvent release(QEvent::MouseButtonRelease, at, slot->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                             Qt::NoModifier);
+         QApplication::sendEvent(slot, &release);
+     },
      [](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }},
     {"Form61",
      [](FitEnv& e) -> QWidget* {
@@ -652,7 +664,7 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form22",
-     [](FitEnv&) -> QWidget* {
+     [](FitEnv& e) -> QWidget* {
          static test::RoundCareer c("Finals", 5);
          static NullWait wait;
          SeasonRecord s = c.season();
@@ -665,12 +677,15 @@ const FormRow kForms[] = {
          writeSeasonRecord(seasonRecordPath(c.root), s);
          c.state.seasonNumber = s.seasonNumber;
          c.state.weekIndex = s.weekIndex;
+         // The winner is written to his coach's record.
+         c.state.userName = s.userName;
          c.data().exec(
              "INSERT INTO Report (PlayerName, TeamName, ReportResult, ReportWeeks) "
              "VALUES ('Swans Player4', 'Swans', 'Guilty', 2)");
          // Gone with its form: its database closes before the career's store.
          auto* count = new MedalCount(c.state);
-         auto* form = new MedalCountForm(*count, leagueClubs(), wait);
+         auto* form = new MedalCountForm(*count, leagueClubs(), wait, nullptr, e.yesSayer);
+         form->setWinnerScreen([](const MedalWinners&) {});
          QObject::connect(form, &QObject::destroyed, [count] { delete count; });
          form->simRound();
          return form;
@@ -705,8 +720,19 @@ const FormRow kForms[] = {
      {}},
     {"Form16",
      [](FitEnv&) -> QWidget* {
+         struct Charged {
+             // A charge of the longest kind the game lays, against a long name.
+             explicit Charged(test::TribunalCareer& c) {
+                 Database data(c.ctx.seasonDataDb());
+                 data.exec(
+                     "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex) "
+                     "VALUES ('Season', 2, 'Christopher Mayne-Wellington', 'Kangaroos', "
+                     "'head-high contact with Bartholomew Fitzgerald-Smythe', 1)");
+             }
+         };
          struct Held {
              test::TribunalCareer career;
+             Charged charged{career};
              TribunalHearing hearing{career.ctx, hearingRound(career.state)};
          };
          auto* held = new Held;
@@ -714,7 +740,8 @@ const FormRow kForms[] = {
          QObject::connect(form, &QObject::destroyed, [held] { delete held; });
          return form;
      },
-     {"Command1"}},
+     {"Command1"},
+     true},
     {"Form70",
      [](FitEnv& e) -> QWidget* {
          TeamListFile list = newTeamList();
@@ -1415,7 +1442,8 @@ const std::set<std::string> kClosedOneWay = {"Form35",
                                              "Form65",
                                              "frmDraft",
                                              "frmPreDraft",
-                                             "frmRookieDraft"};
+                                             "frmRookieDraft",
+                                             "Form22"};
 
 // Windows that ask or refuse before they close: what the player does first
 // so that they may close (nothing: they ask, and he says yes), and a part of
@@ -1423,10 +1451,13 @@ const std::set<std::string> kClosedOneWay = {"Form35",
 struct CloseAnswer {
     std::function<void(QWidget*)> ready;
     const char* said;
+    // Close is grey until then (the counts: one way for both).
+    bool greyUntilReady = false;
 };
 const std::map<std::string, CloseAnswer> kAnsweredOnClose = {
     {"frmContracts", {{}, "finished with player contracts"}},
-    {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round"}},
+    {"Form70", {[](QWidget* w) { static_cast<ClubChampionForm*>(w)->runRest(); }, "Count every round", true}},
+    {"Form22", {[](QWidget* w) { static_cast<MedalCountForm*>(w)->runRest(); }, "Count every round", true}},
     {"frmTraining", {[](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }, "yet to complete"}},
     {"frmDraft", {{}, "draft has not been completed"}},
     {"frmPreDraft", {{}, "draft has not been completed"}},
@@ -1492,6 +1523,7 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
     const auto answer = kAnsweredOnClose.find(row.name);
     if (answer != kAnsweredOnClose.end() && answer->second.ready) {
         // Not yet: it stays open and says why.
+        if (answer->second.greyUntilReady) EXPECT_FALSE(close->isEnabled()) << "Close is not grey before it may close";
         pressEscape(form);
         ASSERT_TRUE(form);
         EXPECT_TRUE(form->isVisible()) << "closed before it was ready";
@@ -1500,6 +1532,7 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
         answer->second.ready(form);
         settle();
         ASSERT_TRUE(form);
+        EXPECT_TRUE(close->isEnabled()) << "Close still grey once it may close";
     }
     pressEscape(form);
     EXPECT_TRUE(!form || !form->isVisible()) << "Esc left it open";

@@ -49,6 +49,27 @@ TEST(WindowPlaces, TheNextWindowOfANameOpensWhereTheLastStood) {
     EXPECT_EQ(second->pos(), QPoint(60, 40));
 }
 
+// The next of another size (a week with longer charges) stands on the
+// last one's centre: had the last stood centred, so does this one.
+TEST(WindowPlaces, TheNextWindowOfANameAndAnotherSizeOpensOnTheLastsCentre) {
+    auto first = window("frmPlacedSized", {400, 300});
+    first->show();
+    settle();
+    first->move(300, 200);
+    settle();
+    const QPoint centre = first->geometry().center();
+    first.reset();
+
+    for (const QSize size : {QSize(482, 300), QSize(400, 340)}) {
+        auto next = window("frmPlacedSized", size);
+        next->show();
+        settle();
+        EXPECT_NEAR(next->geometry().center().x(), centre.x(), 1) << size.width() << "x" << size.height();
+        EXPECT_NEAR(next->geometry().center().y(), centre.y(), 1) << size.width() << "x" << size.height();
+        next.reset();
+    }
+}
+
 TEST(WindowPlaces, ADialogOpensCentredOnItsWindow) {
     auto owner = window("frmPlacedOwner", {700, 500});
     owner->move(200, 120);

@@ -2,8 +2,10 @@
 // the winner screen, the season's awards and the ladder's legend.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "career/RoundFixtures.h"
@@ -55,6 +57,9 @@ TEST(MedalCountForm, CountsToTheWinnerBeforeItMayBeLeft) {
     EXPECT_FALSE(form.close());
     form.reject();
     EXPECT_TRUE(form.isVisible());
+    // The window's close box and Esc say why it stays.
+    EXPECT_EQ(notices, QStringList(2, "Count every round to name the Vorlane Medal winner first."));
+    notices.clear();
 
     form.findChild<QPushButton*>("cmdNext")->click();
     EXPECT_EQ(text(form, "lblMatch"), "Game 2");
@@ -122,6 +127,53 @@ TEST(MedalCountForm, OneClickRunsTheCountToTheWinnerWithEveryTableCurrent) {
     MedalWinnerForm winner(won.shown, nullptr, won.passedOver);
     EXPECT_EQ(text(winner, "lblPassedOver"),
               "Cats Player3 polled more votes but was ineligible: suspended by the tribunal this season.");
+}
+
+// Whatever the player scrolled to, each refill of the count opens on the
+// leaders; every column of the leaders and of each club's list reads whole
+// beside the scroll bar, and choosing a club leaves the window as it was.
+TEST(MedalCountForm, TheListsOpenOnTheLeadersWithEveryColumnWhole) {
+    test::RoundCareer c("Finals", 5);
+    SeasonRecord s = c.season();
+    for (int m = 0; m < 9; ++m) {
+        const auto i = static_cast<std::size_t>(voteIndex(1, m));
+        s.vote3Names[i] = leagueClubs()[static_cast<std::size_t>(2 * m)] + " Player3";
+        s.vote2Names[i] = leagueClubs()[static_cast<std::size_t>(2 * m + 1)] + " Player7";
+    }
+    writeSeasonRecord(seasonRecordPath(c.root), s);
+    c.state.seasonNumber = s.seasonNumber;
+    c.state.weekIndex = s.weekIndex;
+    {
+        // Marked ineligible: the longest name of the lists.
+        Database data(pathNoCase(c.state.careerFolder / kDataFolder, kSeasonDataDb));
+        data.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult, "
+            "ReportWeeks) VALUES ('Season', 2, 'Kangaroos Player12', 'Kangaroos', 'striking', 1, 'Guilty', 2)");
+    }
+    MedalCount count(c.state);
+    NullWait wait;
+    test::ScriptedPrompts prompts;
+    MedalCountForm form(count, leagueClubs(), wait, nullptr, prompts);
+    form.show();
+    QApplication::processEvents();
+    auto* leaders = form.findChild<QTableWidget*>("flexLeaders");
+    auto* teams = form.findChild<QTableWidget*>("MSFlexGridTeams");
+    for (int k = 0; k < 3; ++k) {
+        leaders->verticalScrollBar()->setValue(leaders->verticalScrollBar()->maximum());
+        form.findChild<QPushButton*>("cmdNext")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(leaders->verticalScrollBar()->value(), 0) << k;
+        EXPECT_EQ(leaders->rowAt(0), 0) << k;
+        EXPECT_EQ(leaders->item(0, 2)->text(), "3") << "the leaders first";
+        EXPECT_EQ(leaders->horizontalScrollBar()->maximum(), 0) << "a column under the edge";
+    }
+    const QSize size = form.size();
+    for (const std::string& club : leagueClubs()) {
+        form.chooseClub(QString::fromStdString(club));
+        QApplication::processEvents();
+        EXPECT_EQ(teams->horizontalScrollBar()->maximum(), 0) << club;
+        EXPECT_EQ(form.size(), size) << club;
+    }
 }
 
 TEST(MedalWinnerForm, ShowsOnlyTheFilledFrames) {

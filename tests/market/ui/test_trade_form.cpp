@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/GameError.h"
 #include "data/Random.h"
 #include "data/records/RosterListUpkeep.h"
 #include "market/TradeFixtures.h"
@@ -236,6 +238,61 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     EXPECT_FALSE(std::filesystem::exists(draftPickFilePath(f.career.root, 2021)));
 }
 
+// Ending the week fails at a point the store names. Before its commit
+// nothing is kept: the form says so and still offers the week. After it the
+// trades are kept: the form says so, shows the week's account, takes no
+// more trades and closes without a word of losing them; the task is left to
+// write the files that wait.
+TEST(TradeForm, AStoreThatFailsSaysWhatTheDiskHolds) {
+    const struct {
+        TradeStorePoint at;
+        bool kept;
+    } cases[] = {
+        {TradeStorePoint::Listed, false}, {TradeStorePoint::Committed, true}, {TradeStorePoint::FilesWritten, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.at));
+        FormFixture f(51);
+        f.form->show();
+        f.form->selectPlayer("Cats Player1", "Cats");
+        f.form->addSelected();
+        f.form->chooseClub(f.clubIndex("Eagles"));
+        f.form->selectPlayer("Eagles Player1", "Eagles");
+        f.form->addSelected();
+        f.form->storeSlot(0);
+        // The Eagles are offered the trade at every time; the last offers
+        // to the user are left waiting.
+        for (int t = 0; t < 15; ++t) f.form->advanceTime();
+        ASSERT_EQ(f.find<QLabel>("lblDay")->text(), "Finished");
+        f.form->week().setStoreHook([&c](TradeStorePoint p) {
+            if (p == c.at) throw GameError("The disk is full");
+        });
+        f.dialogs.shown.clear();
+        f.form->endWeek();
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        const std::string& said = f.dialogs.shown[0].text;
+        EXPECT_NE(said.find(c.kept ? "The trades are kept" : "nothing of the week was kept"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find("The disk is full"), std::string::npos) << said;
+        EXPECT_EQ(tradeWeekStored(f.career.root, 2021), c.kept);
+        EXPECT_EQ(f.form->stored(), c.kept);
+        EXPECT_FALSE(f.form->week().filesWritten()) << "the task has files to write";
+        auto* txt = f.find<QPlainTextEdit>("txtTrades");
+        EXPECT_EQ(txt->isVisible(), c.kept);
+        if (c.kept) EXPECT_TRUE(txt->toPlainText().startsWith("TRADE WEEK SUMMARY:"));
+        EXPECT_EQ(f.find<QPushButton>("cmdClose")->text(), c.kept ? "Close Trade Week" : "END TRADE WEEK");
+        for (int o = 0; o < TradeForm::kSlots && c.kept; ++o)
+            EXPECT_FALSE(f.find<QPushButton>("cmdAddSlotCPU_" + QString::number(o))->isEnabled()) << o;
+        // Closing asks of losing the week only while nothing is kept.
+        f.dialogs.shown.clear();
+        f.dialogs.answers = {Prompts::Answer::No};
+        f.form->close();
+        EXPECT_EQ(f.form->isVisible(), !c.kept);
+        EXPECT_EQ(f.dialogs.shown.size(), c.kept ? 0u : 1u);
+        // A kept week's files are written the next time they are asked for.
+        EXPECT_EQ(finishPendingTrades(f.career.root), c.kept);
+    }
+}
+
 // The Cats hold 36 signed for next season. Offered a player for a pick and
 // two players for one, they accept both on the form: the first takes them
 // to 37, so the second is refused, and the stored week leaves them at 37.
@@ -338,14 +395,21 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     const QRect oppGrid = theirs->geometry();
     auto* submitButton = f.find<QPushButton>("cmdAddTrade");
     const QRect submitAt = submitButton->geometry();
+    auto inForm = [&f](const QWidget* w) { return QRect(w->mapTo(f.form.get(), QPoint(0, 0)), w->size()); };
+    auto* loading = f.find<QFrame>("framLoading");
     // The grid as it stands while the week advances: an offer is told with
-    // the progress bar up.
+    // the progress bar up, and the bar covers no trade.
     int told = 0;
     f.dialogs.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) {
         if (box.kind != test::ScriptedPrompts::Kind::Message) return;
         ++told;
         QApplication::processEvents();  // as the box's own loop would
         EXPECT_EQ(mine->geometry(), grid) << "while a box is up";
+        if (!loading->isVisible()) return;
+        for (const QFrame* panel : f.form->findChildren<QFrame*>()) {
+            if (!panel->isVisible() || !panel->objectName().startsWith("frmNewTrade")) continue;
+            EXPECT_FALSE(inForm(loading).intersects(inForm(panel))) << panel->objectName().toStdString();
+        }
     };
     EXPECT_EQ(f.find<QComboBox>("cmbTeam")->itemData(0).toString(), "Crows") << "the other clubs only";
     for (int i = 0; i < f.find<QComboBox>("cmbTeam")->count(); ++i) {
@@ -384,11 +448,18 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     EXPECT_GT(advances, 1);
     EXPECT_GT(told, 0);
     EXPECT_TRUE(f.find<QPushButton>("cmdClose")->isVisible());
-    // Ending the week shows its account in the summary's place: the window
-    // and its buttons stay as they were.
+    // An offer's frame with no offer heads its lists as a slot does.
+    for (int o = 0; o < TradeForm::kSlots; ++o) {
+        if (f.find<QListWidget>("lstyourTradeCPU_" + QString::number(o))->count() > 0) continue;
+        EXPECT_EQ(f.find<QLabel>("lbloppTeam_" + QString::number(o))->text(), "They Get:") << o;
+    }
+    // Ending the week shows its account in the summary's place: the window,
+    // its panels and its buttons stay as they were.
     const QSize size = f.form->size();
     const QRect end = f.find<QPushButton>("cmdClose")->geometry();
     const QRect submit = f.find<QPushButton>("cmdAddTrade")->geometry();
+    const QRect summary = inForm(f.find<QFrame>("frmTradeSum"));
+    const QRect trades = inForm(f.find<QFrame>("frmNewTradeCPU_0"));
     f.form->endWeek();
     QApplication::processEvents();
     EXPECT_TRUE(f.find<QPlainTextEdit>("txtTrades")->isVisible());
@@ -396,6 +467,8 @@ TEST(TradeForm, TheWindowStaysOnTheScreenThroughTheWholeWeekAndTheGridsStillUnde
     EXPECT_EQ(f.find<QPushButton>("cmdClose")->geometry(), end);
     EXPECT_EQ(f.find<QPushButton>("cmdAddTrade")->geometry(), submit);
     EXPECT_EQ(mine->geometry(), grid);
+    EXPECT_EQ(inForm(f.find<QFrame>("frmTradeSum")), summary);
+    EXPECT_EQ(inForm(f.find<QFrame>("frmNewTradeCPU_0")), trades);
 }
 
 // A week with nothing of the user's pending runs in one step: Submit, and

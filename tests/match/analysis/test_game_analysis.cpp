@@ -269,8 +269,30 @@ TEST(AnalysisCharts, APlayerWithoutScoresStillGetsHisTitleAndTally) {
     EXPECT_EQ(s.texts[0].text, "Goal Chart for BLUES PLAYER4");
     EXPECT_EQ(s.texts[1].text, "Goal Tally 0.0.0");
     EXPECT_EQ(s.texts[2].text, "Goal Assists 0");
-    EXPECT_EQ(s.texts[2].at, (ScreenPoint{380, 90}));
+    EXPECT_EQ(s.texts[2].at, (ScreenPoint{392, 28}));
     EXPECT_TRUE(s.dots.empty());
+}
+
+// On the individual page a chart's lines stand clear of both small
+// pictures: a line's band, from its top to the next line, starting left of
+// a picture's right edge, must not reach into the picture's height.
+TEST(AnalysisCharts, TheSmallChartsLinesStandClearOfThePictures) {
+    const test::AnalysedMatch m(11);
+    for (Side side : {Side::Team1, Side::Team2}) {
+        const std::string club = side == Side::Team1 ? "BLUES" : "CATS";
+        for (const std::string& choice : {club, m.s.team(side).player(5).name}) {
+            SCOPED_TRACE(choice);
+            const ChartScene s = individualCharts(m.s, m.log, choice, side);
+            ASSERT_EQ(s.texts.size(), 5u);
+            for (const ChartText& t : s.texts) {
+                for (const ChartFrame& f : {kGoalSmallFrame, kGroundSmallFrame}) {
+                    const bool across = t.at.x < f.left + f.width;
+                    const bool within = t.at.y < f.top + f.height && t.at.y + kSmallChartLine > f.top;
+                    EXPECT_FALSE(across && within) << t.text << " at " << t.at.x << "," << t.at.y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

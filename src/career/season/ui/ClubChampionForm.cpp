@@ -105,7 +105,9 @@ ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidge
     layout->addLayout(left);
     layout->addWidget(flexMyData_, 1);
     outer->addLayout(layout, 1);
-    addCloseRow(this, outer);
+    // Grey until the champion is named, as the medal count's.
+    close_ = addCloseRow(this, outer);
+    close_->setEnabled(false);
 
     setupTable();
     countRound_ = 1;
@@ -186,10 +188,12 @@ void ClubChampionForm::getWinner() {
     } catch (const std::exception& e) {
         // Not stored: the form may close and the year end stops with a message.
         storeFailed_ = true;
+        close_->setEnabled(true);
         reportFailure(prompts_, this, kTitle, e, {}, {}, Prompts::Icon::Information);
         return;
     }
     named_ = true;
+    close_->setEnabled(true);
     lblChamp_->setText(toQString(ranking.front().first));
     frmClub_->show();
 }

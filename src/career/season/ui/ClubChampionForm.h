@@ -54,6 +54,7 @@ private:
     std::array<QLabel*, kNominationSlots> lblscore_{};
     QPushButton* cmdNext_ = nullptr;
     QPushButton* cmdRunRest_ = nullptr;
+    QPushButton* close_ = nullptr;
     QTableWidget* flexMyData_ = nullptr;
     QGroupBox* frmClub_ = nullptr;
     QLabel* lblChamp_ = nullptr;

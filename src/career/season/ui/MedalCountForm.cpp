@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "data/Wait.h"
@@ -33,11 +33,7 @@ QTableWidget* grid(const char* name, const std::vector<int>& twips, QWidget* par
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    int width = 0;
-    for (int t : twips) width += t / 15;
-    g->setMinimumWidth(width + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     g->setProperty("twips", QVariant::fromValue(QList<int>(twips.begin(), twips.end())));
     return g;
 }
@@ -49,14 +45,29 @@ QString heading(const std::string& column) {
     return toQString(column);
 }
 
-// Hidden while filling; the query's columns, in words, head the grid.
-void fill(QTableWidget* g, Grid t) {
+// The column of players' names; -1 when the grid has none.
+int nameColumn(const Grid& t) {
+    const auto name = std::find(t.headings.begin(), t.headings.end(), "Name");
+    return name == t.headings.end() ? -1 : static_cast<int>(name - t.headings.begin());
+}
+
+// Hidden while filling; the query's columns, in words, head the grid. Every
+// column reads whole beside the scroll bar, a names' column at least
+// `nameTwips` wide, and the grid opens on its first rows: the leaders.
+void fill(QTableWidget* g, Grid t, int nameTwips = 0) {
     g->hide();
+    const int names = nameColumn(t);
     for (std::string& h : t.headings) h = fromQString(heading(h));
     const QList<int> twips = g->property("twips").value<QList<int>>();
     t.widths.assign(twips.begin(), twips.end());
     // Votes and counts read from the right, as in every grid.
-    showGrid(g, t, {.align = FigureAlign::ByRule, .widths = ColumnWidths::Twips, .hideBlankHeadings = false});
+    showGrid(g, t,
+             {.align = FigureAlign::ByRule,
+              .widths = ColumnWidths::Twips,
+              .hideBlankHeadings = false,
+              .fit = GridFit::Panel,
+              .widthOf = [names, nameTwips](int c, int w) { return c == names ? std::max(w, nameTwips) : w; }});
+    g->scrollToTop();
     g->show();
 }
 
@@ -133,7 +144,21 @@ MedalCountForm::MedalCountForm(MedalCount& count, std::vector<std::string> clubs
 
     showMatch(count_.open());
     fill(flexReported_, count_.ineligibleTable());
-    updateLeaders();
+    // The leaders list every player: a club's list, whichever club, takes
+    // no wider a name.
+    const Grid leaders = count_.leaders();
+    if (const int names = nameColumn(leaders); names >= 0) {
+        const QFontMetrics metrics(teams_->font());
+        int widest = 0;
+        for (const GridRow& row : leaders.rows) {
+            if (static_cast<std::size_t>(names) < row.size())
+                widest =
+                    std::max(widest, metrics.horizontalAdvance(toQString(row[static_cast<std::size_t>(names)].text)));
+        }
+        // Room for the cell's margins, in twips.
+        nameTwips_ = (widest + 12) * 15;
+    }
+    fill(flexLeaders_, leaders);
     if (cmbTeam_->count() > 0) chooseClub(cmbTeam_->itemText(0));
 }
 
@@ -225,7 +250,7 @@ void MedalCountForm::updateLeaders() { fill(flexLeaders_, count_.leaders()); }
 
 void MedalCountForm::chooseClub(const QString& club) {
     if (cmbTeam_->currentText() != club) cmbTeam_->setCurrentText(club);
-    fill(teams_, count_.clubLeaders(fromQString(club)));
+    fill(teams_, count_.clubLeaders(fromQString(club)), nameTwips_);
 }
 
 void MedalCountForm::setCounting(bool on) {
@@ -298,17 +323,24 @@ void MedalCountForm::guarded(const std::function<void()>& action) {
     }
 }
 
+bool MedalCountForm::refuseClose() {
+    if (mayLeave()) return false;
+    // Close stays grey until then; Esc and the window's close box say why.
+    prompts_.inform(this, kTitle, "Count every round to name the Vorlane Medal winner first.",
+                    Prompts::Icon::Information);
+    return true;
+}
+
 void MedalCountForm::reject() {
-    // The count must reach its winner first.
-    if (mayLeave()) QDialog::reject();
+    if (!refuseClose()) QDialog::reject();
 }
 
 void MedalCountForm::closeEvent(QCloseEvent* event) {
-    if (mayLeave()) {
-        QDialog::closeEvent(event);
-    } else {
+    if (refuseClose()) {
         event->ignore();
+        return;
     }
+    QDialog::closeEvent(event);
 }
 
 MedalWinnerForm::MedalWinnerForm(const std::vector<std::string>& winners, QWidget* parent,

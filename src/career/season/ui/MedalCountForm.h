@@ -58,6 +58,8 @@ private:
     void setCounting(bool on);
     void getWinner();
     void guarded(const std::function<void()>& action);
+    // True, and says why, while the count has no winner.
+    bool refuseClose();
 
     MedalCount& count_;
     Wait& wait_;
@@ -65,6 +67,8 @@ private:
     WinnerScreen winnerScreen_;
     bool named_ = false;
     bool failed_ = false;
+    // The league's longest name, so a club's list keeps one width.
+    int nameTwips_ = 0;
 
     QLabel* lblRoundNumber_ = nullptr;
     QLabel* lblMatch_ = nullptr;

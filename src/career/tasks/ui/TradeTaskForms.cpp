@@ -21,7 +21,9 @@ WeekTaskTable withTradeForm(WeekTaskTable taskTable, PlayerScreen playerScreen) 
             form.setPlayerScreen(playerScreen);
             context.observer.hideStatus();
             form.exec();
-            stored = form.stored();
+            // A week kept with files still to write is finished when the
+            // task runs again.
+            stored = form.week().filesWritten();
         }
         return stored;
     };

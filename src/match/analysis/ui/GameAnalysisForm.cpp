@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -216,13 +217,22 @@ QWidget* GameAnalysisForm::buildOverall() {
     player->setObjectName("playerView");
     auto* pv = new QHBoxLayout(player);
     pv->setContentsMargins(0, 0, 0, 0);
+    auto* beside = new QVBoxLayout;
     compare_ = makeResultGrid(player, "flexPlayerCompare");
-    pv->addWidget(compare_, 0, Qt::AlignTop);
-    small_ = new AnalysisCanvas(player, "imgGround_small", QRectF(320, 40, 475, 560));
+    beside->addWidget(compare_, 0, Qt::AlignTop);
+    // The dots' legend under the table: beside the small charts it would
+    // stand over the goal end.
+    constexpr QRectF kLegendView(0, 0, 150, 82);
+    auto* legend = new AnalysisCanvas(player, "imgLegend_small", kLegendView);
+    legend->setFixedSize(kLegendView.size().toSize());
+    legend->setLegend(points({{4, 4}, {9, 26}, {4, 44}, {9, 66}}), points({{24, 4}, {24, 24}, {24, 44}, {24, 64}}));
+    beside->addWidget(legend);
+    beside->addStretch(1);
+    pv->addLayout(beside);
+    // Room above the goal end and below the ground for each chart's lines.
+    small_ = new AnalysisCanvas(player, "imgGround_small", QRectF(320, -10, 475, 632));
     small_->setGround(state_.groundLength, state_.groundWidth);
     small_->setPictures({{kGoalSmallFrame, true}, {kGroundSmallFrame, false}});
-    small_->setLegend(points({{330, 105}, {335, 127}, {330, 145}, {335, 167}}),
-                      points({{350, 105}, {350, 125}, {350, 145}, {350, 165}}));
     small_->setCaptions({{toQString(state_.homeTeam()), {340, 433}}, {toQString(state_.awayTeam()), {680, 433}}});
     pv->addWidget(small_, 1);
 
@@ -294,6 +304,18 @@ GameAnalysisForm* GameAnalysisForm::openGameAnalysis(QWidget* parent, const Matc
     form->show();
     form->raise();
     return form;
+}
+
+void GameAnalysisForm::showEvent(QShowEvent* event) {
+    if (!sized_) {
+        // Its pages are measured only once they show: the window takes the
+        // size they ask for now, before the screen places it, and is centred
+        // at the size it keeps.
+        sized_ = true;
+        layout()->activate();
+        adjustSize();
+    }
+    QWidget::showEvent(event);
 }
 
 void GameAnalysisForm::fillSummary(int side, const SummaryTables& t) {

@@ -41,6 +41,9 @@ public:
     void choose(Side box, const QString& text);
     void fillOverallStats();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     enum class Drill { Zone, Usage, Marking, Running, HitOuts };
     QWidget* buildOverall();
@@ -56,6 +59,7 @@ private:
     const MatchState& state_;
     const MatchEventLog& log_;
     Page page_ = Page::Overall;
+    bool sized_ = false;
     // The box chosen last; none before the first choice.
     std::optional<Side> chosen_;
     QStackedWidget* body_ = nullptr;    // tables, drill-downs, possessions, goals

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -166,20 +167,13 @@ PlayerCardWidget::PlayerCardWidget(int index, bool reservesLine, QWidget* parent
     lastGameSwitch_->setParent(statsPage_);
     statsGrid->addWidget(seasonSwitch_, 8, 0, 1, 2);
     statsGrid->addWidget(lastGameSwitch_, 8, 3, 1, 2);
-    if (reservesLine) {
-        secondsRow_ = new QWidget(statsPage_);
-        auto* h = new QHBoxLayout(secondsRow_);
-        h->setContentsMargins(0, 4, 0, 0);
-        auto* caption = new QLabel("Last 3 Seconds Games:", secondsRow_);
-        caption->setObjectName("lblSeconds" + suffix);
-        seconds_ = new QLabel(secondsRow_);
-        seconds_->setObjectName("lblSecondsForm" + suffix);
-        h->addWidget(caption);
-        h->addWidget(seconds_, 1);
-        statsGrid->addWidget(secondsRow_, 9, 0, 1, 5);
-    }
-    root->addWidget(ratingsPage_);
-    root->addWidget(statsPage_);
+    if (reservesLine) statsGrid->addWidget(buildSecondsRow(suffix), 9, 0, 1, 5);
+    // One face at a time, the card as large as the larger: it keeps its
+    // size from page to page.
+    faces_ = new QStackedWidget(this);
+    faces_->addWidget(ratingsPage_);
+    faces_->addWidget(statsPage_);
+    root->addWidget(faces_);
     note_ = named("lblCardNote", "");
     note_->setStyleSheet("color: rgb(128,128,128);");
     note_->setWordWrap(true);
@@ -188,6 +182,23 @@ PlayerCardWidget::PlayerCardWidget(int index, bool reservesLine, QWidget* parent
     root->addStretch();
     showRatings();
     markSwitches();
+}
+
+QWidget* PlayerCardWidget::buildSecondsRow(const QString& suffix) {
+    secondsRow_ = new QWidget(statsPage_);
+    // The verdicts under their caption, across the card: three long ones
+    // take another line rather than widen the card.
+    auto* v = new QVBoxLayout(secondsRow_);
+    v->setContentsMargins(0, 4, 0, 0);
+    v->setSpacing(0);
+    auto* caption = new QLabel("Last 3 Seconds Games:", secondsRow_);
+    caption->setObjectName("lblSeconds" + suffix);
+    seconds_ = new QLabel(secondsRow_);
+    seconds_->setObjectName("lblSecondsForm" + suffix);
+    seconds_->setWordWrap(true);
+    v->addWidget(caption);
+    v->addWidget(seconds_);
+    return secondsRow_;
 }
 
 void PlayerCardWidget::fill(const std::string& playerName, bool seasonView) {
@@ -250,15 +261,13 @@ void PlayerCardWidget::setReservesLine(const std::string& line) {
 
 void PlayerCardWidget::showRatings() {
     ratingsShown_ = true;
-    statsPage_->hide();
-    ratingsPage_->show();
+    faces_->setCurrentWidget(ratingsPage_);
     markSwitches();
 }
 
 void PlayerCardWidget::showStats() {
     ratingsShown_ = false;
-    ratingsPage_->hide();
-    statsPage_->show();
+    faces_->setCurrentWidget(statsPage_);
     markSwitches();
 }
 

@@ -12,6 +12,7 @@
 #include "match/analysis/PlayerCard.h"
 
 class QLabel;
+class QStackedWidget;
 
 namespace quendara {
 
@@ -54,6 +55,8 @@ signals:
     void viewChosen(bool season);
 
 private:
+    // The reserves line of the statistics page: its caption and verdicts.
+    QWidget* buildSecondsRow(const QString& suffix);
     void setStats(const CardStats& stats);
     void setNote();
     void markSwitches();
@@ -74,6 +77,7 @@ private:
     QWidget* secondsRow_ = nullptr;
     QFrame* ratingsPage_ = nullptr;
     QFrame* statsPage_ = nullptr;
+    QStackedWidget* faces_ = nullptr;
     CardSwitch* ratingsSwitch_ = nullptr;
     CardSwitch* statsSwitch_ = nullptr;
     CardSwitch* seasonSwitch_ = nullptr;
