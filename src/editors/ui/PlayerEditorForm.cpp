@@ -561,6 +561,8 @@ void PlayerEditorForm::rememberShown() {
 
 bool PlayerEditorForm::changed() const {
     if (!open_) return false;
+    // A new player is in no list until he is saved.
+    if (open_->isNew) return true;
     PlayerSheet now = readSheet();
     now.set(SheetField::Overall, "");  // a shown sum, not a value
     return now != shown_;
@@ -581,8 +583,19 @@ bool PlayerEditorForm::settledChanges() {
 
 void PlayerEditorForm::done(int result) {
     if (!settledChanges()) return;
-    if (open_) rememberShown();  // answered: not asked again
+    if (open_ && open_->isNew) {
+        closePlayer();  // dropped
+    } else if (open_) {
+        rememberShown();  // answered: not asked again
+    }
     QDialog::done(result);
+}
+
+void PlayerEditorForm::closePlayer() {
+    open_.reset();
+    showPages(false);
+    pageCaption_->clear();
+    lblOverall_->setText(QStringLiteral("0"));
 }
 
 void PlayerEditorForm::openPlayer() {

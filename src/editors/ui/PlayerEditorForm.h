@@ -57,6 +57,8 @@ private:
     void getTemplates();
     void clubChosen();
     void playerChosen();
+    // No player open: the pages are hidden.
+    void closePlayer();
     void openPlayer();
     void savePlayer();
     bool saveOpenPlayer();
