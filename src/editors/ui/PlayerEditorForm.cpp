@@ -182,6 +182,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     });
     connect(cmbTeam_, &QComboBox::activated, this, &PlayerEditorForm::clubChosen);
     connect(cmbPlayer_, &QComboBox::currentIndexChanged, this, &PlayerEditorForm::playerChosen);
+    connect(cmbPlayer_, &QComboBox::activated, this, &PlayerEditorForm::newChosen);
     connect(cmdBegin_, &QPushButton::clicked, this, &PlayerEditorForm::openPlayer);
     connect(cmdSave_, &QPushButton::clicked, this, &PlayerEditorForm::savePlayer);
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { cyclePage(-1); });
@@ -230,7 +231,8 @@ void PlayerEditorForm::buildChooser(QVBoxLayout* root) {
     cmdSave_ = button(QStringLiteral("&Save"), "cmdSave", this);
     auto* cmdImport = button(QStringLiteral("&IMPORT"), "cmdImport", this);
     auto* cmdDelete = button(QStringLiteral("&Delete Player"), "Command1", this);
-    auto* cmdDeleteTeam = button(QStringLiteral("&Delete Entire Team and Players"), "Command2", this);
+    // Its own key: Alt+D is the player's.
+    auto* cmdDeleteTeam = button(QStringLiteral("Delete &Entire Team and Players"), "Command2", this);
     auto* slotRow = new QHBoxLayout;
     slotRow->addWidget(cmbTeamlist_, 1);
     slotRow->addWidget(cmdCopy);
@@ -589,6 +591,19 @@ void PlayerEditorForm::done(int result) {
         rememberShown();  // answered: not asked again
     }
     QDialog::done(result);
+}
+
+void PlayerEditorForm::newChosen() {
+    if (!open_ || cmbPlayer_->currentText() != kNew) return;
+    // The pages belong to the open player: they never stand under NEW.
+    if (!settledChanges()) {
+        const int back = cmbPlayer_->findText(toQString(open_->name), Qt::MatchFixedString);
+        if (back >= 0) cmbPlayer_->setCurrentIndex(back);
+        return;
+    }
+    // A save lists the saved player again: NEW is what was chosen.
+    if (const int at = cmbPlayer_->findText(kNew); at >= 0) cmbPlayer_->setCurrentIndex(at);
+    closePlayer();
 }
 
 void PlayerEditorForm::closePlayer() {

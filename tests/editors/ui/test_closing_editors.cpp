@@ -374,5 +374,52 @@ TEST_F(ClosingEditors, GridMarksARowHoldingEditsInItsHeading) {
     EXPECT_FALSE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString().startsWith(QStringLiteral("✎")));
 }
 
+// NEW never shows the last player's pages under his name, and each of the
+// editor's buttons has a key of its own.
+TEST_F(ClosingEditors, PlayerEditorsNewShowsNoOtherPlayersPagesAndEveryButtonHasItsOwnKey) {
+    PlayerEditorForm form(dir.path(), random, nullptr, scripted, [](QWidget*, const std::string&) {});
+    form.show();
+    auto* caption = form.findChild<QLabel*>("lblPageCaption");
+    auto* pages = form.findChild<QStackedWidget*>("pages");
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+    test::buttonOf(form, "cmdBegin")->click();
+    test::buttonOf(form, "cmdNextSeason")->click();
+    EXPECT_EQ(caption->text(), "Ratings - Luke Parker");
+
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
+    EXPECT_TRUE(questions().empty()) << "nothing changed: nothing to ask";
+    EXPECT_FALSE(form.playerOpen());
+    EXPECT_FALSE(pages->isVisible());
+    EXPECT_FALSE(caption->isVisible() && caption->text().contains("Luke Parker"));
+    form.findChild<QLineEdit*>("txtPlayer")->setText("Nick Newman");
+    test::buttonOf(form, "cmdBegin")->click();
+    EXPECT_EQ(caption->text(), "Player Details - Nick Newman (NEW)");
+
+    // A changed player is asked about first; Cancel keeps him open and chosen.
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "Luke Parker");
+    scripted.answers = {Answer::No};
+    test::buttonOf(form, "cmdBegin")->click();
+    choose(form.findChild<QComboBox*>("cmbPHeight"), "175");
+    scripted.answers = {Answer::Cancel};
+    choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
+    ASSERT_FALSE(questions().empty());
+    EXPECT_EQ(questions().back(), "Do you wish to save the changes to Luke Parker?");
+    EXPECT_TRUE(form.playerOpen());
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbPlayer")->currentText(), "Luke Parker");
+    EXPECT_EQ(caption->text(), "Player Details - Luke Parker");
+
+    std::map<QChar, QString> keys;
+    for (const QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+        const QString text = b->text();
+        const qsizetype amp = text.indexOf('&');
+        if (amp < 0 || amp + 1 >= text.size()) continue;
+        const QChar key = text[amp + 1].toUpper();
+        EXPECT_FALSE(keys.contains(key)) << "Alt+" << QString(key).toStdString() << ": " << keys[key].toStdString()
+                                         << " and " << text.toStdString();
+        keys[key] = text;
+    }
+}
+
 }  // namespace
 }  // namespace quendara
