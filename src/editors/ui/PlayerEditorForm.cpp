@@ -439,9 +439,10 @@ void PlayerEditorForm::writeSheet(const PlayerSheet& sheet) {
 }
 
 void PlayerEditorForm::keepPlaceWhenHidden() {
-    // The window keeps the size it has with a player open, so that loading
-    // one never makes it jump.
-    for (QWidget* w : std::initializer_list<QWidget*>{pages_, pageCaption_, cmdSave_, cmdPrev_, cmdNext_}) {
+    // The window keeps the size it has with a player open and a new name
+    // asked for, so that loading one or choosing NEW never makes it jump.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{pages_, pageCaption_, cmdSave_, cmdPrev_, cmdNext_, txtTeam_, txtPlayer_}) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);

@@ -387,7 +387,9 @@ TEST_F(ClosingEditors, PlayerEditorsNewShowsNoOtherPlayersPagesAndEveryButtonHas
     test::buttonOf(form, "cmdNextSeason")->click();
     EXPECT_EQ(caption->text(), "Ratings - Luke Parker");
 
+    const QSize size = form.size();
     choose(form.findChild<QComboBox*>("cmbPlayer"), "NEW");
+    EXPECT_EQ(form.size(), size) << "the window keeps its size";
     EXPECT_TRUE(questions().empty()) << "nothing changed: nothing to ask";
     EXPECT_FALSE(form.playerOpen());
     EXPECT_FALSE(pages->isVisible());
