@@ -14,8 +14,4 @@ inline EditorMessage failure(const std::exception& e) {
     return {EditorMessage::Icon::Critical, "", std::string("Error: ") + e.what()};
 }
 
-inline EditorMessage rangeError(const std::string& field) {
-    return {EditorMessage::Icon::Critical, "", "Error: " + field + " is out of range."};
-}
-
 }  // namespace quendara

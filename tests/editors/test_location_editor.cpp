@@ -93,7 +93,8 @@ TEST_F(LocationEditorTest, AChanceThatIsNotAWholeNumberLeavesTheFileUnchanged) {
     for (const char* bad : {"abc", "", "70000"}) {
         const auto m = editor.editState(1, "VIC", bad);
         ASSERT_TRUE(m) << bad;
-        EXPECT_EQ(m->icon, Icon::Critical);
+        EXPECT_EQ(m->icon, Icon::Exclamation);
+        EXPECT_NE(m->text.find("State Chance must be a whole number from 0 to 100"), std::string::npos) << m->text;
         EXPECT_TRUE(editor.addState("SA", bad));
         EXPECT_TRUE(editor.addTown("x", bad, 1));
     }

@@ -67,14 +67,26 @@ TEST_F(InjuryEditorTest, InvalidInputIsRefusedBeforeTheFileIsTouched) {
     };
     const Case cases[] = {
         {0, fields(""), {Icon::Exclamation, "Injury Editor", "No injury name entered"}},
-        {0, fields("x", "ten"), {Icon::Exclamation, "Injury Editor", "Invalid characters entered"}},
-        {0, fields("x", "1", ""), {Icon::Exclamation, "Injury Editor", "Invalid characters entered"}},
-        {0, fields("x", "1", "1", "1a"), {Icon::Exclamation, "Injury Editor", "Invalid characters entered"}},
+        {0,
+         fields("x", "ten"),
+         {Icon::Exclamation, "Injury Editor",
+          "Avg Days Out must be a whole number from 0 to 1000 (it reads \"ten\")."}},
+        {0,
+         fields("x", "1", ""),
+         {Icon::Exclamation, "Injury Editor", "Chance must be a number from 0 to 100 (the box is empty)."}},
+        {0,
+         fields("x", "1", "1", "1a"),
+         {Icon::Exclamation, "Injury Editor", "Levels must be a whole number from 0 to 5 (it reads \"1a\")."}},
         // Order: empty name, then numbers, then the selection.
         {-1, fields("", "z"), {Icon::Exclamation, "Injury Editor", "No injury name entered"}},
-        {-1, fields("x", "z"), {Icon::Exclamation, "Injury Editor", "Invalid characters entered"}},
+        {-1,
+         fields("x", "z"),
+         {Icon::Exclamation, "Injury Editor", "Avg Days Out must be a whole number from 0 to 1000 (it reads \"z\")."}},
         {-1, fields("x"), {Icon::Information, "Injury Editor", "No injury selected"}},
-        {0, fields("x", "40000"), {Icon::Critical, "", "Error: Avg Days Out is out of range."}},
+        {0,
+         fields("x", "40000"),
+         {Icon::Exclamation, "Injury Editor",
+          "Avg Days Out must be a whole number from 0 to 1000 (it reads \"40000\")."}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(editor.edit(c.index, c.f), c.expected) << c.f.name << "/" << c.f.avgDays;
@@ -144,7 +156,8 @@ TEST_F(ReportEditorTest, RoundTripThroughEveryAction) {
     EXPECT_EQ(editor.add({"", "1", "1", "1"}),
               (EditorMessage{Icon::Exclamation, "Report Editor", "No report name entered"}));
     EXPECT_EQ(editor.add({"x", "1", "1", "two"}),
-              (EditorMessage{Icon::Exclamation, "Report Editor", "Invalid characters entered"}));
+              (EditorMessage{Icon::Exclamation, "Report Editor",
+                             "Players Involved must be a whole number from 1 to 36 (it reads \"two\")."}));
     EXPECT_TRUE(editor.remove(1));
     EXPECT_EQ(readReportFile(file)->kinds.size(), 2u);
 }

@@ -12,31 +12,33 @@ namespace {
 EditorMessage info(const std::string& text) { return {EditorMessage::Icon::Information, InjuryEditor::title, text}; }
 EditorMessage warn(const std::string& text) { return {EditorMessage::Icon::Exclamation, InjuryEditor::title, text}; }
 
-// Empty name, then numbers, as the frames check them.
+// Empty name, then the numbers in the frame's order, as the frames check them.
 std::variant<InjuryKind, EditorMessage> toKind(const InjuryFields& f) {
     if (f.name.empty()) return warn("No injury name entered");
-    const auto days = parseNumberField(f.avgDays);
-    const auto chance = parseNumberField(f.chance);
-    const auto levels = parseNumberField(f.levels);
-    if (!days || !chance || !levels) return warn("Invalid characters entered");
+    const auto days = readNumberField(InjuryEditor::avgDaysField, f.avgDays);
+    const auto chance = readNumberField(InjuryEditor::chanceField, f.chance);
+    const auto levels = readNumberField(InjuryEditor::levelsField, f.levels);
+    for (const auto* read : {&days, &chance, &levels}) {
+        if (const auto* why = std::get_if<std::string>(read)) return warn(*why);
+    }
     InjuryKind k;
     k.name = f.name;
     k.sided = f.sided;
-    const auto d = toWhole16(*days);
-    const auto c = toSingle(*chance);
-    const auto l = toWhole16(*levels);
-    if (!d) return rangeError("Avg Days Out");
-    if (!c) return rangeError("Chance");
-    if (!l) return rangeError("Levels");
-    k.avgDays = *d;
-    k.chance = *c;
-    k.levels = *l;
+    k.avgDays = static_cast<std::int16_t>(std::get<double>(days));
+    k.chance = static_cast<float>(std::get<double>(chance));
+    k.levels = static_cast<std::int16_t>(std::get<double>(levels));
     return k;
 }
 
 }  // namespace
 
 InjuryEditor::InjuryEditor(std::filesystem::path file) : file_(std::move(file)) {}
+
+EditorOutcome InjuryEditor::check(const InjuryFields& fields) {
+    auto kind = toKind(fields);
+    if (auto* m = std::get_if<EditorMessage>(&kind)) return *m;
+    return std::nullopt;
+}
 
 InjuryEditor::Listing InjuryEditor::displayInjury() const {
     Listing out;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editors/EditorMessage.h"
+#include "editors/tables/NumberFields.h"
 #include "tables/InjuryTable.h"
 
 namespace quendara {
@@ -32,6 +33,14 @@ public:
         "Injuries cannot be removed: careers keep every injury by its place in this list. "
         "To retire an injury, set its Chance to 0 so that it is never drawn.";
 
+    // What each number box takes, as the match, training and the week
+    // read it: a chance on the draw's 1..100 scale (0 never drawn); no
+    // injury the match or training draws lasts more than 1000 days; past
+    // 5 levels the lightest level's days would fall below 0.
+    static constexpr NumberField avgDaysField{"Avg Days Out", 0, 1000, true};
+    static constexpr NumberField chanceField{"Chance", 0, 100, false};
+    static constexpr NumberField levelsField{"Levels", 0, 5, true};
+
     explicit InjuryEditor(std::filesystem::path file);
 
     // The names 1..n in order, and the message to show (no table, damage).
@@ -43,6 +52,10 @@ public:
 
     // The Edit fields for list position listIndex (kind listIndex + 1).
     std::optional<InjuryFields> fillInjury(int listIndex) const;
+
+    // Why add() or edit() would refuse the fields themselves, before the
+    // file is read; nullopt when they make a kind.
+    static EditorOutcome check(const InjuryFields& fields);
 
     EditorOutcome add(const InjuryFields& fields);
     // listIndex -1: nothing selected.

@@ -1,11 +1,12 @@
 #include "editors/tables/LocationEditor.h"
 
+#include <variant>
+
 #include "data/FileNames.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/EditorSupport.h"
 #include "editors/tables/TableRatings.h"
-#include "tables/FieldText.h"
 
 namespace quendara {
 
@@ -13,20 +14,31 @@ namespace {
 
 EditorMessage info(const std::string& text) { return {EditorMessage::Icon::Information, LocationEditor::title, text}; }
 
-std::optional<std::int16_t> chanceOf(const std::string& text) {
-    const auto v = parseNumberField(text);
-    if (!v) return std::nullopt;
-    return toWhole16(*v);
+EditorMessage warn(const std::string& text) { return {EditorMessage::Icon::Exclamation, LocationEditor::title, text}; }
+
+EditorOutcome checkEntry(const char* emptyName, const NumberField& chanceField, const std::string& name,
+                         const std::string& chance) {
+    if (name.empty()) return warn(emptyName);
+    const auto read = readNumberField(chanceField, chance);
+    if (const auto* why = std::get_if<std::string>(&read)) return warn(*why);
+    return std::nullopt;
 }
 
-EditorMessage badChance(const std::string& text) {
-    return {EditorMessage::Icon::Critical, "",
-            "Error: the chance \"" + text + "\" is not a whole number from -32768 to 32767."};
+std::int16_t chanceOf(const NumberField& field, const std::string& chance) {
+    return static_cast<std::int16_t>(std::get<double>(readNumberField(field, chance)));
 }
 
 }  // namespace
 
 LocationEditor::LocationEditor(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+EditorOutcome LocationEditor::checkState(const std::string& name, const std::string& chance) {
+    return checkEntry("No state name entered", stateChanceField, name, chance);
+}
+
+EditorOutcome LocationEditor::checkTown(const std::string& name, const std::string& chance) {
+    return checkEntry("No town name entered", townChanceField, name, chance);
+}
 
 std::filesystem::path LocationEditor::statesFile() const { return pathNoCase(dataFolder_, kStatesFile); }
 std::filesystem::path LocationEditor::townsFile() const { return pathNoCase(dataFolder_, kTownsFile); }
@@ -88,11 +100,10 @@ std::optional<LocationEditor::TownFields> LocationEditor::fillTown(int p) const 
 }
 
 EditorOutcome LocationEditor::addState(const std::string& name, const std::string& chance) {
-    const auto c = chanceOf(chance);
-    if (!c) return badChance(chance);
+    if (auto refused = checkState(name, chance)) return refused;
     try {
         StateTable states = readStateFile(statesFile()).value_or(StateTable{});
-        states.states.push_back({name, *c});
+        states.states.push_back({name, chanceOf(stateChanceField, chance)});
         writeStateFile(statesFile(), states);
     } catch (const std::exception& e) {
         return failure(e);
@@ -102,12 +113,11 @@ EditorOutcome LocationEditor::addState(const std::string& name, const std::strin
 
 EditorOutcome LocationEditor::editState(int p, const std::string& name, const std::string& chance) {
     if (p < 1) return info("No state selected");
-    const auto c = chanceOf(chance);
-    if (!c) return badChance(chance);
+    if (auto refused = checkState(name, chance)) return refused;
     try {
         auto states = readStateFile(statesFile());
         if (!states || p > static_cast<int>(states->states.size())) return info("No state selected");
-        states->states[static_cast<std::size_t>(p - 1)] = {name, *c};
+        states->states[static_cast<std::size_t>(p - 1)] = {name, chanceOf(stateChanceField, chance)};
         writeStateFile(statesFile(), *states);
     } catch (const std::exception& e) {
         return failure(e);
@@ -134,11 +144,11 @@ EditorOutcome LocationEditor::removeState(int p) {
 }
 
 EditorOutcome LocationEditor::addTown(const std::string& name, const std::string& chance, int statePosition) {
-    const auto c = chanceOf(chance);
-    if (!c) return badChance(chance);
+    if (auto refused = checkTown(name, chance)) return refused;
     try {
         TownTable towns = readTownFile(townsFile()).value_or(TownTable{});
-        towns.towns.push_back({name, *c, std::to_string(statePosition < 0 ? 0 : statePosition)});
+        towns.towns.push_back(
+            {name, chanceOf(townChanceField, chance), std::to_string(statePosition < 0 ? 0 : statePosition)});
         writeTownFile(townsFile(), towns);
     } catch (const std::exception& e) {
         return failure(e);
@@ -148,12 +158,11 @@ EditorOutcome LocationEditor::addTown(const std::string& name, const std::string
 
 EditorOutcome LocationEditor::editTown(int p, const std::string& name, const std::string& chance, int statePosition) {
     if (p < 1) return info("No town selected");
-    const auto c = chanceOf(chance);
-    if (!c) return badChance(chance);
+    if (auto refused = checkTown(name, chance)) return refused;
     try {
         auto towns = readTownFile(townsFile());
         if (!towns || p > static_cast<int>(towns->towns.size())) return info("No town selected");
-        towns->towns[static_cast<std::size_t>(p - 1)] = {name, *c,
+        towns->towns[static_cast<std::size_t>(p - 1)] = {name, chanceOf(townChanceField, chance),
                                                          std::to_string(statePosition < 0 ? 0 : statePosition)};
         writeTownFile(townsFile(), *towns);
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editors/EditorMessage.h"
+#include "editors/tables/NumberFields.h"
 #include "tables/Locations.h"
 
 namespace quendara {
@@ -17,8 +18,19 @@ class LocationEditor {
 public:
     static constexpr const char* title = "Location Editor";
 
+    // What each number box takes, as the home-town draw reads it: a chance
+    // is weighed against a draw of 0..100, so 0 is never drawn and 100
+    // always accepted.
+    static constexpr NumberField stateChanceField{"State Chance", 0, 100, true};
+    static constexpr NumberField townChanceField{"Town Chance", 0, 100, true};
+
     // dataFolder: the game folder's data/.
     explicit LocationEditor(std::filesystem::path dataFolder);
+
+    // Why a typed name and chance would be refused, before any file is
+    // read: the draw needs a name in every entry, and the chance's range.
+    static EditorOutcome checkState(const std::string& name, const std::string& chance);
+    static EditorOutcome checkTown(const std::string& name, const std::string& chance);
 
     struct StateListing {
         std::vector<std::string> names;  // states 1..n

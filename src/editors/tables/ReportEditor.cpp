@@ -14,27 +14,29 @@ EditorMessage warn(const std::string& text) { return {EditorMessage::Icon::Excla
 
 std::variant<ReportKind, EditorMessage> toKind(const ReportFields& f) {
     if (f.name.empty()) return warn("No report name entered");
-    const auto weeks = parseNumberField(f.avgWeeks);
-    const auto chance = parseNumberField(f.chance);
-    const auto players = parseNumberField(f.players);
-    if (!weeks || !chance || !players) return warn("Invalid characters entered");
+    const auto weeks = readNumberField(ReportEditor::avgWeeksField, f.avgWeeks);
+    const auto chance = readNumberField(ReportEditor::chanceField, f.chance);
+    const auto players = readNumberField(ReportEditor::playersField, f.players);
+    for (const auto* read : {&weeks, &chance, &players}) {
+        if (const auto* why = std::get_if<std::string>(read)) return warn(*why);
+    }
     ReportKind k;
     k.name = f.name;
-    const auto w = toSingle(*weeks);
-    const auto c = toSingle(*chance);
-    const auto p = toWhole16(*players);
-    if (!w) return rangeError("Avg Weeks Out");
-    if (!c) return rangeError("Chance");
-    if (!p) return rangeError("Players Involved");
-    k.avgWeeks = *w;
-    k.chance = *c;
-    k.playersInvolved = *p;
+    k.avgWeeks = static_cast<float>(std::get<double>(weeks));
+    k.chance = static_cast<float>(std::get<double>(chance));
+    k.playersInvolved = static_cast<std::int16_t>(std::get<double>(players));
     return k;
 }
 
 }  // namespace
 
 ReportEditor::ReportEditor(std::filesystem::path file) : file_(std::move(file)) {}
+
+EditorOutcome ReportEditor::check(const ReportFields& fields) {
+    auto kind = toKind(fields);
+    if (auto* m = std::get_if<EditorMessage>(&kind)) return *m;
+    return std::nullopt;
+}
 
 ReportEditor::Listing ReportEditor::displayReport() const {
     Listing out;

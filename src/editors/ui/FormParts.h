@@ -58,6 +58,14 @@ inline std::optional<QString> untypableIn(const QWidget& form) {
     return std::nullopt;
 }
 
+// untypableIn as an editor's refusal, in a box titled for the editor.
+inline EditorOutcome untypableRefusal(const QWidget& frame, const char* title) {
+    if (const auto why = untypableIn(frame)) {
+        return EditorMessage{EditorMessage::Icon::Exclamation, title, why->toStdString()};
+    }
+    return std::nullopt;
+}
+
 inline QPushButton* button(const QString& caption, const char* name, QWidget* parent = nullptr) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -70,6 +71,10 @@ void GameTableEditorForm::finishLayout(int buttonRow) {
     connect(add, &QPushButton::clicked, this, [this] { cmdAddClick(); });
     connect(edit, &QPushButton::clicked, this, [this] { cmdEditClick(); });
     connect(remove_, &QPushButton::clicked, this, [this] { cmdRemoveClick(); });
+
+    // The fields as the subclass set them up are nothing typed yet.
+    addTyped_ = TypedFrame(typedBoxesIn(*addBox_));
+    editTyped_ = TypedFrame(typedBoxesIn(*editBox_));
 }
 
 void GameTableEditorForm::tell(const EditorOutcome& message) {
@@ -78,7 +83,10 @@ void GameTableEditorForm::tell(const EditorOutcome& message) {
 
 int GameTableEditorForm::selectedRow() const { return list_->selectedItems().isEmpty() ? -1 : list_->currentRow(); }
 
-void GameTableEditorForm::currentRowChanged(int row) { shownRow_ = row >= 0 && fillEditFields(row) ? row : -1; }
+void GameTableEditorForm::currentRowChanged(int row) {
+    shownRow_ = row >= 0 && fillEditFields(row) ? row : -1;
+    editTyped_.settle();
+}
 
 void GameTableEditorForm::display() {
     list_->clear();
@@ -94,26 +102,77 @@ void GameTableEditorForm::listClick() {
         return;
     }
     shownRow_ = fillEditFields(row) ? row : -1;
+    editTyped_.settle();
 }
 
-void GameTableEditorForm::cmdAddClick() {
-    const auto m = addFromFields();
+EditorOutcome GameTableEditorForm::checkFrame(const QWidget& frame, const EditorOutcome& fields) const {
+    if (auto refused = untypableRefusal(frame, texts_.editorTitle)) return refused;
+    return fields;
+}
+
+bool GameTableEditorForm::applyAdd() {
+    auto m = checkFrame(*addBox_, checkAddFields());
+    if (!m) m = addFromFields();
     if (m) {
         tell(m);
-        return;
+        return false;
     }
+    addTyped_.settle();
     display();
+    return true;
 }
 
-void GameTableEditorForm::cmdEditClick() {
+bool GameTableEditorForm::applyEdit() {
     const int row = shownRow_;
-    const auto m = editFromFields(row);
+    auto m = checkFrame(*editBox_, checkEditFields());
+    if (!m) m = editFromFields(row);
     if (m) {
         tell(m);
-        return;
+        return false;
     }
     display();
     if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
+    editTyped_.settle();
+    return true;
+}
+
+void GameTableEditorForm::cmdAddClick() { applyAdd(); }
+
+void GameTableEditorForm::cmdEditClick() { applyEdit(); }
+
+bool GameTableEditorForm::settledOnClose() {
+    // Edit fields count only while they show a row: they can go nowhere else.
+    const bool edit = shownRow_ >= 0 && editTyped_.changed();
+    const bool add = addTyped_.changed();
+    if (!edit && !add) return true;
+    QStringList changes;
+    if (edit)
+        changes << QString::fromLatin1(texts_.editCaption) + QStringLiteral(": ") + list_->item(shownRow_)->text();
+    if (add) {
+        const auto* name = qobject_cast<const QLineEdit*>(addGrid_->itemAtPosition(0, 1)->widget());
+        changes << QString::fromLatin1(texts_.addCaption) +
+                       (name->text().isEmpty() ? QString() : QStringLiteral(": ") + name->text());
+    }
+    switch (askSaveBeforeClosing(prompts_, this, changes)) {
+    case Prompts::Answer::Cancel: return false;
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Yes: break;
+    }
+    // Both frames are checked before either is written, so a refusal leaves
+    // the file as it was.
+    EditorOutcome refused;
+    if (edit) refused = checkFrame(*editBox_, checkEditFields());
+    if (!refused && add) refused = checkFrame(*addBox_, checkAddFields());
+    if (refused) {
+        tell(refused);
+        return false;
+    }
+    return (!edit || applyEdit()) && (!add || applyAdd());
+}
+
+void GameTableEditorForm::done(int result) {
+    if (!settledOnClose()) return;
+    QDialog::done(result);
 }
 
 void GameTableEditorForm::cmdRemoveClick() { tell(removeRow(selectedRow())); }

@@ -6,6 +6,7 @@
 
 #include "data/ui/Prompts.h"
 #include "editors/EditorMessage.h"
+#include "editors/ui/TypedChanges.h"
 
 class QGridLayout;
 class QListWidget;
@@ -18,6 +19,8 @@ namespace quendara {
 // reports): a list of names with a Remove button on the left, an Add group
 // and an Edit group on the right. Every change is written at once by the
 // table's editor; the form only moves text between controls and editor.
+// What is typed into a frame and not yet added or edited is asked about
+// when the window closes.
 //
 // A subclass fills addGrid() and editGrid() with its fields, then calls
 // finishLayout() and display().
@@ -51,6 +54,9 @@ public:
     // The row whose values the Edit fields show; Edit writes to it.
     int shownRow() const { return shownRow_; }
 
+    // Closing asks first when a frame holds typed changes not yet stored.
+    void done(int result) override;
+
 protected:
     GameTableEditorForm(const Texts& texts, QWidget* parent, Prompts& prompts);
 
@@ -68,11 +74,22 @@ private:
     // Fills the Edit fields from list position row; false when the row
     // could not be read.
     virtual bool fillEditFields(int row) = 0;
+    // Why the frame's fields would be refused, before any file is read.
+    virtual EditorOutcome checkAddFields() const = 0;
+    virtual EditorOutcome checkEditFields() const = 0;
     virtual EditorOutcome addFromFields() = 0;
     virtual EditorOutcome editFromFields(int row) = 0;
     virtual EditorOutcome removeRow(int row) = 0;
 
     void tell(const EditorOutcome& message);
+    // The frame's typed text the files cannot keep, naming the box, then
+    // the subclass's check.
+    EditorOutcome checkFrame(const QWidget& frame, const EditorOutcome& fields) const;
+    bool applyAdd();
+    bool applyEdit();
+    // Typed changes are saved, dropped or kept, as the player answers;
+    // false when he keeps them (or saving them was refused).
+    bool settledOnClose();
     int selectedRow() const;
     void currentRowChanged(int row);
 
@@ -85,6 +102,8 @@ private:
     QWidget* editBox_ = nullptr;
     QGridLayout* addGrid_ = nullptr;
     QGridLayout* editGrid_ = nullptr;
+    TypedFrame addTyped_;
+    TypedFrame editTyped_;
     int shownRow_ = -1;
 };
 

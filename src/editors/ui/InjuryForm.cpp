@@ -66,16 +66,18 @@ bool InjuryForm::fillEditFields(int row) {
     return true;
 }
 
-EditorOutcome InjuryForm::addFromFields() {
-    if (auto refused = untypable({name_->text(), days_->text(), chance_->text(), levels_->text()})) return refused;
-    return editor_.add({fromQString(name_->text()), fromQString(days_->text()), fromQString(chance_->text()),
-                        fromQString(levels_->text()), sided_->isChecked()});
+InjuryFields InjuryForm::addFields() const {
+    return {fromQString(name_->text()), fromQString(days_->text()), fromQString(chance_->text()),
+            fromQString(levels_->text()), sided_->isChecked()};
 }
 
-EditorOutcome InjuryForm::editFromFields(int row) {
-    if (auto refused = untypable({nameE_->text(), daysE_->text(), chanceE_->text(), levelsE_->text()})) return refused;
-    return editor_.edit(row, {fromQString(nameE_->text()), fromQString(daysE_->text()), fromQString(chanceE_->text()),
-                              fromQString(levelsE_->text()), sidedE_->isChecked()});
+InjuryFields InjuryForm::editFields() const {
+    return {fromQString(nameE_->text()), fromQString(daysE_->text()), fromQString(chanceE_->text()),
+            fromQString(levelsE_->text()), sidedE_->isChecked()};
 }
+
+EditorOutcome InjuryForm::addFromFields() { return editor_.add(addFields()); }
+
+EditorOutcome InjuryForm::editFromFields(int row) { return editor_.edit(row, editFields()); }
 
 }  // namespace quendara

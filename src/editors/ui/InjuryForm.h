@@ -26,6 +26,10 @@ public:
 private:
     Listing listing() const override;
     bool fillEditFields(int row) override;
+    InjuryFields addFields() const;
+    InjuryFields editFields() const;
+    EditorOutcome checkAddFields() const override { return InjuryEditor::check(addFields()); }
+    EditorOutcome checkEditFields() const override { return InjuryEditor::check(editFields()); }
     EditorOutcome addFromFields() override;
     EditorOutcome editFromFields(int row) override;
     EditorOutcome removeRow(int row) override { return editor_.remove(row); }

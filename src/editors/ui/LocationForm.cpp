@@ -61,6 +61,7 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
     lists->addLayout(townCol);
 
     auto* addStateBox = new QGroupBox("Add State");
+    addStateBox_ = addStateBox;
     auto* g1 = new QGridLayout(addStateBox);
     stateName_ = field(g1, 0, "Name", "txtStateName");
     stateChance_ = field(g1, 1, "Chance", "txtStateChance", "50");
@@ -68,6 +69,7 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
     g1->addWidget(addState, 2, 1);
 
     auto* editStateBox = new QGroupBox("Edit State");
+    editStateBox_ = editStateBox;
     auto* g2 = new QGridLayout(editStateBox);
     stateNameE_ = field(g2, 0, "Name", "txtStateNameE");
     stateChanceE_ = field(g2, 1, "Chance", "txtStateChanceE", "50");
@@ -75,6 +77,7 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
     g2->addWidget(editState, 2, 1);
 
     auto* addTownBox = new QGroupBox("Add Town");
+    addTownBox_ = addTownBox;
     auto* g3 = new QGridLayout(addTownBox);
     townName_ = field(g3, 0, "Name", "txtTownName");
     townChance_ = field(g3, 1, "Chance", "txtTownChance", "50");
@@ -83,6 +86,7 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
     g3->addWidget(addTown, 3, 1);
 
     auto* editTownBox = new QGroupBox("Edit Town");
+    editTownBox_ = editTownBox;
     auto* g4 = new QGridLayout(editTownBox);
     townNameE_ = field(g4, 0, "Name", "txtTownNameE");
     townChanceE_ = field(g4, 1, "Chance", "txtTownChanceE", "50");
@@ -131,6 +135,92 @@ LocationForm::LocationForm(const std::filesystem::path& gameFolder, std::string 
     connect(mainMenu, &QPushButton::clicked, this, &QDialog::accept);
 
     displayStates();
+    // Add Town's state box follows the state chosen in the list: only its
+    // name and chance are typed.
+    addStateTyped_ = TypedFrame({stateName_, stateChance_});
+    editStateTyped_ = TypedFrame({stateNameE_, stateChanceE_});
+    addTownTyped_ = TypedFrame({townName_, townChance_});
+    editTownTyped_ = TypedFrame({townNameE_, townChanceE_, townStateE_});
+}
+
+void LocationForm::done(int result) {
+    if (!settledOnClose()) return;
+    QDialog::done(result);
+}
+
+EditorOutcome LocationForm::stateRefusal(const QWidget& frame, const QLineEdit* name, const QLineEdit* chance) const {
+    if (auto refused = untypableRefusal(frame, LocationEditor::title)) return refused;
+    return LocationEditor::checkState(fromQString(name->text()), fromQString(chance->text()));
+}
+
+EditorOutcome LocationForm::townRefusal(const QWidget& frame, const QLineEdit* name, const QLineEdit* chance) const {
+    if (auto refused = untypableRefusal(frame, LocationEditor::title)) return refused;
+    return LocationEditor::checkTown(fromQString(name->text()), fromQString(chance->text()));
+}
+
+std::vector<LocationForm::Pending> LocationForm::pendingChanges() {
+    // The Edit frames count only while they show an entry: they can go
+    // nowhere else. Each write keeps the values typed now.
+    std::vector<Pending> out;
+    if (shownState_ != 0 && editStateTyped_.changed()) {
+        const int p = shownState_;
+        out.push_back({QStringLiteral("Edit State: ") + states_->item(p - 1)->text(), &editStateTyped_,
+                       [this] { return stateRefusal(*editStateBox_, stateNameE_, stateChanceE_); },
+                       [this, p, name = fromQString(stateNameE_->text()), chance = fromQString(stateChanceE_->text())] {
+                           return editor_.editState(p, name, chance);
+                       }});
+    }
+    if (addStateTyped_.changed()) {
+        out.push_back({QStringLiteral("Add State: ") + stateName_->text(), &addStateTyped_,
+                       [this] { return stateRefusal(*addStateBox_, stateName_, stateChance_); },
+                       [this, name = fromQString(stateName_->text()), chance = fromQString(stateChance_->text())] {
+                           return editor_.addState(name, chance);
+                       }});
+    }
+    if (selectedTown_ != 0 && editTownTyped_.changed()) {
+        const int p = selectedTown_;
+        const auto stored = editor_.fillTown(p);
+        out.push_back({QStringLiteral("Edit Town: ") + (stored ? toQString(stored->name) : townNameE_->text()),
+                       &editTownTyped_, [this] { return townRefusal(*editTownBox_, townNameE_, townChanceE_); },
+                       [this, p, name = fromQString(townNameE_->text()), chance = fromQString(townChanceE_->text()),
+                        state = townStateE_->currentIndex() + 1] { return editor_.editTown(p, name, chance, state); }});
+    }
+    if (addTownTyped_.changed()) {
+        out.push_back({QStringLiteral("Add Town: ") + townName_->text(), &addTownTyped_,
+                       [this] { return townRefusal(*addTownBox_, townName_, townChance_); },
+                       [this, name = fromQString(townName_->text()), chance = fromQString(townChance_->text()),
+                        state = townState_->currentIndex() + 1] { return editor_.addTown(name, chance, state); }});
+    }
+    return out;
+}
+
+bool LocationForm::settledOnClose() {
+    const std::vector<Pending> pending = pendingChanges();
+    if (pending.empty()) return true;
+    QStringList lines;
+    for (const Pending& p : pending) lines << p.line;
+    switch (askSaveBeforeClosing(prompts_, this, lines)) {
+    case Prompts::Answer::Cancel: return false;
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Yes: break;
+    }
+    // Every frame is checked before any is written, so a refusal leaves
+    // the files as they were.
+    for (const Pending& p : pending) {
+        if (const auto refused = p.check()) {
+            tell(refused);
+            return false;
+        }
+    }
+    for (const Pending& p : pending) {
+        if (const auto failed = p.write()) {
+            tell(failed);
+            displayStates();
+            return false;
+        }
+        p.frame->settle();
+    }
+    return true;
 }
 
 void LocationForm::tell(const EditorOutcome& message) {
@@ -187,6 +277,7 @@ void LocationForm::showState(int statePosition) {
         stateNameE_->setText(toQString(f->name));
         shownState_ = statePosition;
     }
+    editStateTyped_.settle();
     displayTowns(statePosition);
 }
 
@@ -208,20 +299,25 @@ void LocationForm::showTown(int row) {
         townNameE_->setText(toQString(f->name));
         townStateE_->setCurrentIndex(f->statePosition - 1);
     }
+    editTownTyped_.settle();
 }
 
 void LocationForm::cmdAddStateClick() {
-    if (const auto refused = untypable({stateName_->text(), stateChance_->text()})) return tell(refused);
+    if (const auto refused = untypableRefusal(*addStateBox_, LocationEditor::title)) return tell(refused);
     const auto m = editor_.addState(fromQString(stateName_->text()), fromQString(stateChance_->text()));
     tell(m);
-    if (!m) displayStates();
+    if (m) return;
+    addStateTyped_.settle();
+    displayStates();
 }
 
 void LocationForm::cmdEditStateClick() {
-    if (const auto refused = untypable({stateNameE_->text(), stateChanceE_->text()})) return tell(refused);
+    if (const auto refused = untypableRefusal(*editStateBox_, LocationEditor::title)) return tell(refused);
     const auto m = editor_.editState(shownState_, fromQString(stateNameE_->text()), fromQString(stateChanceE_->text()));
     tell(m);
-    if (!m) displayStates();
+    if (m) return;
+    editStateTyped_.settle();
+    displayStates();
 }
 
 void LocationForm::cmdRemoveStateClick() {
@@ -231,19 +327,23 @@ void LocationForm::cmdRemoveStateClick() {
 }
 
 void LocationForm::cmdAddTownClick() {
-    if (const auto refused = untypable({townName_->text(), townChance_->text()})) return tell(refused);
+    if (const auto refused = untypableRefusal(*addTownBox_, LocationEditor::title)) return tell(refused);
     const auto m = editor_.addTown(fromQString(townName_->text()), fromQString(townChance_->text()),
                                    townState_->currentIndex() + 1);
     tell(m);
-    if (!m) redisplayTowns();
+    if (m) return;
+    addTownTyped_.settle();
+    redisplayTowns();
 }
 
 void LocationForm::cmdEditTownClick() {
-    if (const auto refused = untypable({townNameE_->text(), townChanceE_->text()})) return tell(refused);
+    if (const auto refused = untypableRefusal(*editTownBox_, LocationEditor::title)) return tell(refused);
     const auto m = editor_.editTown(selectedTown_, fromQString(townNameE_->text()), fromQString(townChanceE_->text()),
                                     townStateE_->currentIndex() + 1);
     tell(m);
-    if (!m) redisplayTowns();
+    if (m) return;
+    editTownTyped_.settle();
+    redisplayTowns();
 }
 
 void LocationForm::cmdRemoveTownClick() {

@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/ui/Prompts.h"
 #include "editors/tables/LocationEditor.h"
+#include "editors/ui/TypedChanges.h"
 
 class QComboBox;
 class QLineEdit;
@@ -40,8 +42,23 @@ public:
     // The state whose values the Edit State fields show, 1..n, 0 none.
     int shownState() const { return shownState_; }
 
+    // Closing asks first when a frame holds typed changes not yet stored.
+    void done(int result) override;
+
 private:
+    // One frame's typed change: the line the question shows, its check
+    // and its write, each with the values typed when the question came.
+    struct Pending {
+        QString line;
+        TypedFrame* frame;
+        std::function<EditorOutcome()> check;
+        std::function<EditorOutcome()> write;
+    };
+    std::vector<Pending> pendingChanges();
+    bool settledOnClose();
     void tell(const EditorOutcome& message);
+    EditorOutcome stateRefusal(const QWidget& frame, const QLineEdit* name, const QLineEdit* chance) const;
+    EditorOutcome townRefusal(const QWidget& frame, const QLineEdit* name, const QLineEdit* chance) const;
     int selectedState() const;  // 1..n, 0 none
     void redisplayTowns();
     void showState(int statePosition);
@@ -67,6 +84,14 @@ private:
     QLineEdit* townNameE_ = nullptr;
     QLineEdit* townChanceE_ = nullptr;
     QComboBox* townStateE_ = nullptr;
+    QWidget* addStateBox_ = nullptr;
+    QWidget* editStateBox_ = nullptr;
+    QWidget* addTownBox_ = nullptr;
+    QWidget* editTownBox_ = nullptr;
+    TypedFrame addStateTyped_;
+    TypedFrame editStateTyped_;
+    TypedFrame addTownTyped_;
+    TypedFrame editTownTyped_;
 };
 
 }  // namespace quendara

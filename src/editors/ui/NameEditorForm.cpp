@@ -1,6 +1,7 @@
 #include "editors/ui/NameEditorForm.h"
 #include "data/ui/Failure.h"
 #include "editors/ui/FormParts.h"
+#include "editors/ui/TypedChanges.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -116,6 +117,48 @@ NameEditorForm::NameEditorForm(fs::path gameFolder, QWidget* parent, Prompts& pr
 }
 
 NameEditorForm::~NameEditorForm() = default;
+
+void NameEditorForm::done(int result) {
+    if (!settledOnClose()) return;
+    QDialog::done(result);
+}
+
+bool NameEditorForm::settledOnClose() {
+    // A box holding other than the chosen name is a rename not yet saved.
+    const QString club = cmbTeam_->currentText();
+    const QString player = cmbPlayer_->currentText();
+    const bool renameClub = cmbTeam_->currentIndex() >= 0 && txtTeam_->text() != club;
+    const bool renamePlayer = cmbPlayer_->currentIndex() >= 0 && txtPlayer_->text() != player;
+    if (!renameClub && !renamePlayer) return true;
+    QStringList changes;
+    if (renameClub) changes << QStringLiteral("Team: ") + club + QStringLiteral(" to ") + txtTeam_->text();
+    if (renamePlayer) changes << QStringLiteral("Player: ") + player + QStringLiteral(" to ") + txtPlayer_->text();
+    switch (askSaveBeforeClosing(prompts_, this, changes)) {
+    case Prompts::Answer::Cancel: return false;
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Yes: break;
+    }
+    bool renamed = false;
+    try {
+        // The club's new name is checked before the player's is written.
+        const std::string newClub = renameClub ? typedText(txtTeam_->text()) : std::string();
+        if (renameClub) {
+            if (auto bad = clubNameProblem(newClub)) throw RosterEditError("Invalid Team Name: " + *bad);
+        }
+        NameEditor editor(slotFolder());
+        if (renamePlayer) {
+            editor.renamePlayer(fromQString(player), typedText(txtPlayer_->text()));
+            renamed = true;
+        }
+        if (renameClub) editor.renameClub(fromQString(club), newClub);
+    } catch (const std::exception& e) {
+        reportFailure(prompts_, this, QStringLiteral("Error"), e);
+        // What was typed stays to be mended, unless a rename went through.
+        if (renamed) getTeams();
+        return false;
+    }
+    return true;
+}
 
 fs::path NameEditorForm::slotFolder() const {
     return pathNoCase(gameFolder_ / pathFromName(kListsFolder), fromQString(cmbTeamlist_->currentText()));

@@ -25,7 +25,11 @@ public:
                             ImportOpener openImport = {});
     ~NameEditorForm() override;
 
+    // Closing asks first when a new name is typed and not saved.
+    void done(int result) override;
+
 private:
+    bool settledOnClose();
     void getTeamLists();
     void getTeams();
     void getPlayers();

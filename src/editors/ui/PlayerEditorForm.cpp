@@ -182,6 +182,7 @@ PlayerEditorForm::PlayerEditorForm(fs::path gameFolder, Random& random, QWidget*
     });
     connect(cmbTeam_, &QComboBox::activated, this, &PlayerEditorForm::clubChosen);
     connect(cmbPlayer_, &QComboBox::currentIndexChanged, this, &PlayerEditorForm::playerChosen);
+    connect(cmbPlayer_, &QComboBox::activated, this, &PlayerEditorForm::newChosen);
     connect(cmdBegin_, &QPushButton::clicked, this, &PlayerEditorForm::openPlayer);
     connect(cmdSave_, &QPushButton::clicked, this, &PlayerEditorForm::savePlayer);
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { cyclePage(-1); });
@@ -230,7 +231,8 @@ void PlayerEditorForm::buildChooser(QVBoxLayout* root) {
     cmdSave_ = button(QStringLiteral("&Save"), "cmdSave", this);
     auto* cmdImport = button(QStringLiteral("&IMPORT"), "cmdImport", this);
     auto* cmdDelete = button(QStringLiteral("&Delete Player"), "Command1", this);
-    auto* cmdDeleteTeam = button(QStringLiteral("&Delete Entire Team and Players"), "Command2", this);
+    // Its own key: Alt+D is the player's.
+    auto* cmdDeleteTeam = button(QStringLiteral("Delete &Entire Team and Players"), "Command2", this);
     auto* slotRow = new QHBoxLayout;
     slotRow->addWidget(cmbTeamlist_, 1);
     slotRow->addWidget(cmdCopy);
@@ -437,9 +439,10 @@ void PlayerEditorForm::writeSheet(const PlayerSheet& sheet) {
 }
 
 void PlayerEditorForm::keepPlaceWhenHidden() {
-    // The window keeps the size it has with a player open, so that loading
-    // one never makes it jump.
-    for (QWidget* w : std::initializer_list<QWidget*>{pages_, pageCaption_, cmdSave_, cmdPrev_, cmdNext_}) {
+    // The window keeps the size it has with a player open and a new name
+    // asked for, so that loading one or choosing NEW never makes it jump.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{pages_, pageCaption_, cmdSave_, cmdPrev_, cmdNext_, txtTeam_, txtPlayer_}) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
@@ -561,6 +564,8 @@ void PlayerEditorForm::rememberShown() {
 
 bool PlayerEditorForm::changed() const {
     if (!open_) return false;
+    // A new player is in no list until he is saved.
+    if (open_->isNew) return true;
     PlayerSheet now = readSheet();
     now.set(SheetField::Overall, "");  // a shown sum, not a value
     return now != shown_;
@@ -581,8 +586,32 @@ bool PlayerEditorForm::settledChanges() {
 
 void PlayerEditorForm::done(int result) {
     if (!settledChanges()) return;
-    if (open_) rememberShown();  // answered: not asked again
+    if (open_ && open_->isNew) {
+        closePlayer();  // dropped
+    } else if (open_) {
+        rememberShown();  // answered: not asked again
+    }
     QDialog::done(result);
+}
+
+void PlayerEditorForm::newChosen() {
+    if (!open_ || cmbPlayer_->currentText() != kNew) return;
+    // The pages belong to the open player: they never stand under NEW.
+    if (!settledChanges()) {
+        const int back = cmbPlayer_->findText(toQString(open_->name), Qt::MatchFixedString);
+        if (back >= 0) cmbPlayer_->setCurrentIndex(back);
+        return;
+    }
+    // A save lists the saved player again: NEW is what was chosen.
+    if (const int at = cmbPlayer_->findText(kNew); at >= 0) cmbPlayer_->setCurrentIndex(at);
+    closePlayer();
+}
+
+void PlayerEditorForm::closePlayer() {
+    open_.reset();
+    showPages(false);
+    pageCaption_->clear();
+    lblOverall_->setText(QStringLiteral("0"));
 }
 
 void PlayerEditorForm::openPlayer() {

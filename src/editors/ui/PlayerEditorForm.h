@@ -57,6 +57,10 @@ private:
     void getTemplates();
     void clubChosen();
     void playerChosen();
+    // NEW chosen in the player list by the user.
+    void newChosen();
+    // No player open: the pages are hidden.
+    void closePlayer();
     void openPlayer();
     void savePlayer();
     bool saveOpenPlayer();

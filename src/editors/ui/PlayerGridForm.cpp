@@ -3,7 +3,9 @@
 #include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 #include "editors/ui/FormParts.h"
+#include "editors/ui/TypedChanges.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,6 +71,7 @@ std::optional<std::string> PlayerGridModel::commit(int row, PlayerGridEditor& ed
         refused = e.what();
     }
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, row, row);
     return refused;
 }
 
@@ -79,6 +82,22 @@ std::optional<std::string> PlayerGridModel::commitAll(PlayerGridEditor& editor) 
         if (r && !refused) refused = r;
     }
     return refused;
+}
+
+QStringList PlayerGridModel::pendingNames() const {
+    QStringList names;
+    const int name = nameColumn();
+    for (const auto& [row, cells] : pending_) {
+        names << (name < 0 ? QString::number(row + 1) : storedText(row, name));
+    }
+    return names;
+}
+
+void PlayerGridModel::dropPending() {
+    if (pending_.empty()) return;
+    beginResetModel();
+    pending_.clear();
+    endResetModel();
 }
 
 int PlayerGridModel::rowCount(const QModelIndex& parent) const {
@@ -119,6 +138,8 @@ bool PlayerGridModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     pending_[index.row()][index.column()] = text;
     emit dataChanged(index, index);
+    // The row's heading marks it as holding edits not yet written.
+    emit headerDataChanged(Qt::Vertical, index.row(), index.row());
     return true;
 }
 
@@ -236,9 +257,34 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, Prompts& pr
 PlayerGridForm::~PlayerGridForm() = default;
 
 void PlayerGridForm::done(int result) {
-    // Leaving the form leaves the row being edited.
-    commitAll();
+    if (!settledOnClose()) return;
     QDialog::done(result);
+}
+
+void PlayerGridForm::takeOpenCell() {
+    QWidget* focus = QApplication::focusWidget();
+    for (QTableView* view : {grdRatings_, grdPlim_}) {
+        // Only a cell's editor lives inside the viewport.
+        if (focus != nullptr && view->viewport()->isAncestorOf(focus)) {
+            emit view->itemDelegate()->commitData(focus);
+        }
+    }
+}
+
+bool PlayerGridForm::settledOnClose() {
+    takeOpenCell();
+    QStringList names = ratings_->pendingNames() + plim_->pendingNames();
+    names.removeDuplicates();
+    if (names.isEmpty()) return true;
+    switch (askSaveBeforeClosing(prompts_, this, names)) {
+    case Prompts::Answer::Cancel: return false;
+    case Prompts::Answer::No:
+        ratings_->dropPending();
+        plim_->dropPending();
+        return true;
+    case Prompts::Answer::Yes: break;
+    }
+    return commitAll();
 }
 
 void PlayerGridForm::getTeamLists() {
@@ -300,14 +346,17 @@ void PlayerGridForm::commitRow(PlayerGridModel& model, int row) {
     }
 }
 
-void PlayerGridForm::commitAll() {
-    if (!editor_) return;
+bool PlayerGridForm::commitAll() {
+    if (!editor_) return true;
+    bool all = true;
     for (PlayerGridModel* model : {ratings_, plim_}) {
         if (auto refused = model->commitAll(*editor_)) {
             prompts_.inform(this, QStringLiteral("Player Editor Grid"), messageText(refused->c_str()),
                             Prompts::Icon::Warning);
+            all = false;
         }
     }
+    return all;
 }
 
 }  // namespace quendara

@@ -35,6 +35,9 @@ public:
     // dropped, the stored row shown again and the message returned.
     std::optional<std::string> commit(int row, PlayerGridEditor& editor);
     std::optional<std::string> commitAll(PlayerGridEditor& editor);
+    // The stored names of the rows with edits not yet written.
+    QStringList pendingNames() const;
+    void dropPending();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -68,13 +71,18 @@ public:
     PlayerGridModel& plimModel() { return *plim_; }
 
 protected:
+    // Closing asks first when rows hold edits not yet written.
     void done(int result) override;
 
 private:
     void getTeamLists();
     void getTeams();
     void loadTeam(bool byName);
-    void commitAll();
+    // False when a row was refused (its edits are dropped and said).
+    bool commitAll();
+    // The text of a cell being edited becomes the row's edit.
+    void takeOpenCell();
+    bool settledOnClose();
     void commitRow(PlayerGridModel& model, int row);
 
     std::filesystem::path gameFolder_;

@@ -48,18 +48,18 @@ bool ReportForm::fillEditFields(int row) {
     return true;
 }
 
-EditorOutcome ReportForm::addFromFields() {
-    if (auto refused = untypable({name_->text(), weeks_->text(), chance_->text(), players_->text()})) return refused;
-    return editor_.add({fromQString(name_->text()), fromQString(weeks_->text()), fromQString(chance_->text()),
-                        fromQString(players_->text())});
+ReportFields ReportForm::addFields() const {
+    return {fromQString(name_->text()), fromQString(weeks_->text()), fromQString(chance_->text()),
+            fromQString(players_->text())};
 }
 
-EditorOutcome ReportForm::editFromFields(int row) {
-    if (auto refused = untypable({nameE_->text(), weeksE_->text(), chanceE_->text(), playersE_->text()})) {
-        return refused;
-    }
-    return editor_.edit(row, {fromQString(nameE_->text()), fromQString(weeksE_->text()), fromQString(chanceE_->text()),
-                              fromQString(playersE_->text())});
+ReportFields ReportForm::editFields() const {
+    return {fromQString(nameE_->text()), fromQString(weeksE_->text()), fromQString(chanceE_->text()),
+            fromQString(playersE_->text())};
 }
+
+EditorOutcome ReportForm::addFromFields() { return editor_.add(addFields()); }
+
+EditorOutcome ReportForm::editFromFields(int row) { return editor_.edit(row, editFields()); }
 
 }  // namespace quendara

@@ -25,6 +25,10 @@ public:
 private:
     Listing listing() const override;
     bool fillEditFields(int row) override;
+    ReportFields addFields() const;
+    ReportFields editFields() const;
+    EditorOutcome checkAddFields() const override { return ReportEditor::check(addFields()); }
+    EditorOutcome checkEditFields() const override { return ReportEditor::check(editFields()); }
     EditorOutcome addFromFields() override;
     EditorOutcome editFromFields(int row) override;
     EditorOutcome removeRow(int row) override { return editor_.remove(row); }

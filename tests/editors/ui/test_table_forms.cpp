@@ -138,7 +138,7 @@ TEST_F(TableFormTest, ReportFormRoundTrip) {
     editOf(form, "txtPlayersE")->setText("x");
     buttonOf(form, "cmdEdit")->click();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Invalid characters entered");
+    EXPECT_EQ(messages[0].text, "Players Involved must be a whole number from 1 to 36 (it reads \"x\").");
     editOf(form, "txtPlayersE")->setText("1");
     buttonOf(form, "cmdEdit")->click();
     EXPECT_EQ(readReportFile(dir.path() / "data" / "reports.dat")->kinds[0].playersInvolved, 1);

@@ -5,11 +5,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "../test_roster_fixture.h"
 #include "EditorFolder.h"
@@ -29,7 +32,11 @@
 #include "editors/ui/SalaryForm.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "tables/FieldText.h"
 #include "tables/GameTableAssets.h"
+#include "tables/InjuryTable.h"
+#include "tables/Locations.h"
+#include "tables/ReportTable.h"
 
 namespace quendara {
 namespace {
@@ -455,6 +462,129 @@ TEST_F(TypedRefusals, PlayerEditorKeepsItsSizeAndShowsNoUnsetNumbers) {
         }
     }
     EXPECT_EQ(form.findChild<QComboBox*>("cmbGames")->currentText(), "");
+}
+
+// One box of a game-table editor's Add frame: the caption its refusal
+// names, and what the file keeps of the entry added last, as text.
+struct TableBox {
+    const char* editor;
+    const char* box;
+    const char* caption;
+    bool number;
+    const char* lowest;   // the range's ends, kept
+    const char* highest;  // ...
+    const char* past;     // just past the range's high end
+};
+
+std::unique_ptr<QDialog> openTableEditor(const std::string& editor, const fs::path& folder, Prompts& prompts) {
+    if (editor == "injury") return std::make_unique<InjuryForm>(folder, nullptr, prompts);
+    if (editor == "report") return std::make_unique<ReportForm>(folder, nullptr, prompts);
+    auto form = std::make_unique<LocationForm>(folder, "main", nullptr, prompts);
+    test::clickRow(form->findChild<QListWidget*>("lstStates"), 0);  // towns are added to the state chosen
+    return form;
+}
+
+const char* listOfEditor(const std::string& editor) {
+    if (editor == "injury") return "lstInjury";
+    if (editor == "report") return "lstReports";
+    return editor == "state" ? "lstStates" : "lstTowns";
+}
+
+const char* nameBoxOf(const std::string& editor) {
+    if (editor == "injury") return "txtInjuryName";
+    if (editor == "report") return "txtReportName";
+    return editor == "state" ? "txtStateName" : "txtTownName";
+}
+
+// The entry added last, box by box, as the file keeps it.
+std::map<std::string, std::string> lastEntry(const std::string& editor, const fs::path& data) {
+    auto text = [](double v) { return numberText(v); };
+    if (editor == "injury") {
+        const InjuryKind k = readInjuryFile(data / "injuries.dat")->kinds.back();
+        return {{"txtInjuryName", k.name},
+                {"txtAvgDays", text(k.avgDays)},
+                {"txtChance", text(k.chance)},
+                {"txtLevels", text(k.levels)}};
+    }
+    if (editor == "report") {
+        const ReportKind k = readReportFile(data / "reports.dat")->kinds.back();
+        return {{"txtReportName", k.name},
+                {"txtAvgDays", text(k.avgWeeks)},
+                {"txtChance", text(k.chance)},
+                {"txtPlayers", text(k.playersInvolved)}};
+    }
+    if (editor == "state") {
+        const StateEntry s = readStateFile(data / "states.dat")->states.back();
+        return {{"txtStateName", s.name}, {"txtStateChance", text(s.chance)}};
+    }
+    const TownEntry t = readTownFile(data / "towns.dat")->towns.back();
+    return {{"txtTownName", t.name}, {"txtTownChance", text(t.chance)}};
+}
+
+const TableBox kTableBoxes[] = {
+    {"injury", "txtInjuryName", "injury name", false, nullptr, nullptr, nullptr},
+    {"injury", "txtAvgDays", "Avg Days Out", true, "0", "1000", "1001"},
+    {"injury", "txtChance", "Chance", true, "0", "100", "100.5"},
+    {"injury", "txtLevels", "Levels", true, "0", "5", "6"},
+    {"report", "txtReportName", "report name", false, nullptr, nullptr, nullptr},
+    {"report", "txtAvgDays", "Avg Weeks Out", true, "0", "20000", "20001"},
+    {"report", "txtChance", "Chance", true, "0", "100", "101"},
+    {"report", "txtPlayers", "Players Involved", true, "1", "36", "37"},
+    {"state", "txtStateName", "state name", false, nullptr, nullptr, nullptr},
+    {"state", "txtStateChance", "State Chance", true, "0", "100", "101"},
+    {"town", "txtTownName", "town name", false, nullptr, nullptr, nullptr},
+    {"town", "txtTownChance", "Town Chance", true, "0", "100", "101"},
+};
+
+// Each typed value is kept exactly as typed or refused with a message
+// naming its box; a refusal changes, creates and lists nothing.
+TEST_F(TypedRefusals, TableEditorsKeepEachTypedValueExactlyOrRefuseItNamingTheBox) {
+    prompts();
+    const std::string longText(300, 'x');
+    const std::string longNumber(300, '9');
+    int added = 0;
+    for (const TableBox& b : kTableBoxes) {
+        // Past the range, 300 characters, quotes, "/" and "..": a name keeps
+        // them all; a number takes only its range.
+        std::vector<std::pair<std::string, bool>> typed = {
+            {"", false},           {"-", !b.number},     {"abc", !b.number}, {"-5", !b.number},
+            {longText, !b.number}, {"\"5\"", !b.number}, {"5/2", !b.number}, {"..", !b.number}};
+        if (b.number) {
+            typed.insert(typed.end(), {{b.lowest, true}, {b.highest, true}, {b.past, false}, {longNumber, false}});
+        }
+        for (const auto& [text, kept] : typed) {
+            SCOPED_TRACE(std::string(b.editor) + " " + b.box + " \"" + text.substr(0, 20) + "\"");
+            auto form = openTableEditor(b.editor, dir.path(), scripted);
+            auto* list = form->findChild<QListWidget*>(listOfEditor(b.editor));
+            // A name of its own, so that what is kept is found.
+            const std::string name = "entry " + std::to_string(++added);
+            if (b.number) form->findChild<QLineEdit*>(nameBoxOf(b.editor))->setText(QString::fromStdString(name));
+            form->findChild<QLineEdit*>(b.box)->setText(QString::fromStdString(text));
+            const auto before = files();
+            const QStringList listed = test::rows(list);
+            said.clear();
+            const QString add = b.editor == std::string("state")  ? "cmdAddState"
+                                : b.editor == std::string("town") ? "cmdAddTown"
+                                                                  : "cmdAdd";
+            form->findChild<QPushButton*>(add)->click();
+            if (kept) {
+                EXPECT_TRUE(said.empty()) << said.back().toStdString();
+                const auto entry = lastEntry(b.editor, dir.path() / "data");
+                if (b.number) {
+                    EXPECT_EQ(std::stod(entry.at(b.box)), std::stod(text));
+                } else {
+                    EXPECT_EQ(entry.at(b.box), text);
+                }
+                EXPECT_EQ(test::rows(list).size(), listed.size() + 1);
+            } else {
+                ASSERT_FALSE(said.empty()) << "refused without a word";
+                EXPECT_TRUE(said.back().contains(QString::fromLatin1(b.caption), Qt::CaseInsensitive))
+                    << said.back().toStdString();
+                EXPECT_TRUE(files() == before) << "a refusal changed a file";
+                EXPECT_EQ(test::rows(list), listed) << "a refusal changed the list";
+            }
+        }
+    }
 }
 
 }  // namespace
