@@ -942,19 +942,6 @@ void PortalForm::pressDeveloper(DeveloperButton button) {
     if (developerEndsProgram(button)) links_.endProgram(this);
 }
 
-namespace {
-
-// Finals weeks are counted from the first week with matches, as the match
-// screen counts them; the week before is the week off.
-QString weekCaption(const WeekKind& w) {
-    if (w.phase == SeasonPhase::Season) return "round " + QString::number(w.round);
-    if (w.phase == SeasonPhase::Finals)
-        return w.round <= 1 ? QString("week off") : "week " + QString::number(w.round - 1);
-    return "week " + QString::number(w.round);
-}
-
-}  // namespace
-
 void PortalForm::showHeading() {
     const WeekKind w = week_->week();
     setWindowTitle("Quendara Career Portal - Controlling " + toQString(state_.controlledTeam));
@@ -968,7 +955,7 @@ void PortalForm::showHeading() {
                           .arg(state_.weekIndex)
                           .arg(season)
                           .arg(toQString(getPhaseName(w.phase)))
-                          .arg(weekCaption(w))
+                          .arg(toQString(roundCaption(w.phase, w.round)))
                           .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
                                                         : toQString(shownEventName(state_.weekEvent))));
 }
