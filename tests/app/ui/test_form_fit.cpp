@@ -48,6 +48,7 @@
 #include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -996,6 +997,21 @@ std::vector<std::string> cutCaptions(QWidget* form) {
     return cut;
 }
 
+// A cell of a view that wraps its words reads whole when its longest word
+// fits the column and its lines fit the row.
+bool wrapsWhole(const QTableView* view, const QModelIndex& index, int room) {
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+    // The style's margin each side of a cell's text.
+    const int inside = room - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > inside) return false;
+    }
+    const QRect lines = metrics.boundingRect(QRect(0, 0, inside, 10000), Qt::TextWordWrap, text);
+    return lines.height() <= view->rowHeight(index.row()) + 2;
+}
+
 // Table cells and headings shown shortened: a text wider than its column
 // (the view draws it with "…") or taller than its row.
 std::vector<std::string> cutCells(QWidget* form) {
@@ -1036,8 +1052,9 @@ std::vector<std::string> cutCells(QWidget* form) {
                 }
                 const QSize need = view->itemDelegateForIndex(index)->sizeHint(option, index);
                 // The grid line takes a pixel of the column beside the text.
-                if (need.width() + (view->showGrid() ? 1 : 0) > width ||
-                    (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
+                const int room = width - (view->showGrid() ? 1 : 0);
+                if (view->wordWrap() && need.width() > room && wrapsWhole(view, index, room)) continue;
+                if (need.width() > room || (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
                     cut.push_back(name.toStdString() + "[" + std::to_string(r) + "," + std::to_string(c) + "] '" +
                                   text.toStdString() + "'");
                 }
@@ -1349,8 +1366,8 @@ TEST_P(FormFitTest, KeepsItsSizeAndPlaceThroughItsMainStep) {
     ASSERT_TRUE(form);
     checkFits(form, "after_main_step");
     const QRect after = form->window()->geometry();
-    EXPECT_EQ(after.size(), before.size()) << "was " << before.width() << "x" << before.height() << ", now "
-                                           << after.width() << "x" << after.height();
+    EXPECT_EQ(after.size(), before.size())
+        << "was " << before.width() << "x" << before.height() << ", now " << after.width() << "x" << after.height();
     EXPECT_EQ(after.topLeft(), before.topLeft()) << "moved from " << before.x() << "," << before.y();
     keepPlace(form);
     delete form->window();
@@ -1546,6 +1563,36 @@ TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
     }
 }
 
+// The narrow left column shows every column of the week's injuries at once,
+// the longest injury and name included, and the calendar's event reads on
+// one line.
+TEST(PortalFit, InjuriesShowEveryColumnAndTheEventOneLine) {
+    FitEnv env;
+    const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
+    {
+        Database db(built.careerFolder / "data" / "seasonData.mdb");
+        db.exec(
+            "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) VALUES "
+            "('Pre', 1, 'Christopher Williamson', 'Kangaroos', 'right anterior cruciate ligament rupture', 320), "
+            "('Pre', 1, 'Tom Hay', 'Cats', 'right quad strain', 14)");
+    }
+    env.game.career().careerName = built.careerName;
+    std::unique_ptr<PortalForm> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
+                                                      env.game.random(), coreTasks(), {}, env.noSayer));
+    ASSERT_TRUE(form);
+    form->show();
+    settle();
+    checkFits(form.get(), "injuries");
+    const auto* injuries = form->findChild<QTableWidget*>("flexInjuryPanel");
+    ASSERT_NE(injuries, nullptr);
+    ASSERT_EQ(injuries->columnCount(), 4);
+    EXPECT_LE(injuries->horizontalHeader()->length(), injuries->viewport()->width()) << "columns out of view";
+    const auto* event = form->findChild<QLabel*>("lbleventDesc");
+    ASSERT_NE(event, nullptr);
+    EXPECT_LE(event->fontMetrics().horizontalAdvance(event->text()), event->contentsRect().width())
+        << "'" << event->text().toStdString() << "' wraps";
+}
+
 // A long step's note (the trade week's, a simulation's line) takes room
 // kept for it, with the developer's buttons shown or not: the window keeps
 // its size and the Injuries panel its place.
@@ -1567,8 +1614,8 @@ TEST(PortalFit, ANoteKeepsTheWindowAndPanelsInPlace) {
         const QRect window = form->geometry();
         const QRect panel = place();
         auto* observer = static_cast<WeekObserver*>(form.get());
-        for (const char* text : {"Simulating Trade Week",
-                                 "Simulating the trade week: every club's offers are weighed and answered..."}) {
+        for (const char* text :
+             {"Simulating Trade Week", "Simulating the trade week: every club's offers are weighed and answered..."}) {
             observer->status(text, 40);
             settle();
             checkFits(form.get(), developer ? "developer_note" : "note");
