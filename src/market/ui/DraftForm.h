@@ -139,6 +139,7 @@ private:
     QLabel* keyPos_ = nullptr;
     QLabel* visitsCaption_ = nullptr;
     QLabel* visits_ = nullptr;
+    QLabel* exTeamCaption_ = nullptr;
     QLabel* exTeam_ = nullptr;
     QPushButton* imgStats_ = nullptr;
     PlayerScreen playerScreen_;

@@ -232,6 +232,9 @@ void runDraftToUsersPick(QWidget* w, DraftKind kind) {
     form->start();
     for (int i = 0; i < 3; ++i) form->advance();
     form->selectPlayer(kind == DraftKind::Preseason ? "Free Agent" : "Rookie 5");
+    // Every column of the prospects is in view, the town and the last heading too.
+    const auto* prospects = form->findChild<QTableWidget*>("flexRookies");
+    EXPECT_LE(prospects->horizontalHeader()->length(), prospects->viewport()->width()) << "columns out of view";
 }
 
 // A match on the game form, coached by the user for team 1, set up and
