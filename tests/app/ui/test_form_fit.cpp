@@ -136,6 +136,7 @@
 #include "matchday/ui/MatchPreviewForm.h"
 #include "stats/CareerHistoryFixture.h"
 #include "stats/HistoryFixture.h"
+#include "stats/StatsFixture.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
@@ -145,6 +146,7 @@
 #include "stats/ui/HistoryForms.h"
 #include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/PlayersForm.h"
+#include "stats/ui/StatsGrid.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "support/AnalysedMatch.h"
 #include "support/DeveloperSwitchOn.h"
@@ -1594,6 +1596,28 @@ TEST(PortalFit, InjuriesShowEveryColumnAndTheEventOneLine) {
     ASSERT_NE(event, nullptr);
     EXPECT_LE(event->fontMetrics().horizontalAdvance(event->text()), event->contentsRect().width())
         << "'" << event->text().toStdString() << "' wraps";
+}
+
+// Stat Gorlick's season totals and averages show every column at once: the
+// longest name whole and the last column ("Fant") in view.
+TEST(PlayersFit, TotalsAndAveragesShowEveryColumnInView) {
+    test::StatsFixture f;
+    test::StatsFixture::addTotals(f.current(), "Kangaroos", "Christopher Williamson", 22, 512);
+    test::StatsFixture::addTotals(f.current(), "Cats", "Sam O'Brien", 2, 25);
+    stats::BrowserOptions options;
+    test::ScriptedPrompts quiet;
+    stats::PlayersForm form(f.career(), options, quiet);
+    form.show();
+    settle();
+    for (const stats::PlayersView view : {stats::PlayersView::Totals, stats::PlayersView::Averages}) {
+        form.showView(view);
+        settle();
+        SCOPED_TRACE(view == stats::PlayersView::Totals ? "totals" : "averages");
+        const QTableWidget* grid = form.grid();
+        ASSERT_EQ(grid->rowCount(), 2);
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << "columns out of view";
+        checkFits(&form, view == stats::PlayersView::Totals ? "totals" : "averages");
+    }
 }
 
 // A long step's note (the trade week's, a simulation's line) takes room
