@@ -768,7 +768,13 @@ const FormRow kForms[] = {
      {}},
     {"frmLeadership",
      [](FitEnv& e) -> QWidget* {
+         // The longest names a league draws, beside their two-figure ages.
          static test::ListCareer c;
+         static const bool filled = [] {
+             c.addAll({{.name = "Christopher Williamson"}, {.name = "Sebastian O'Sullivan"}, {.name = "Tom Hay"}});
+             return true;
+         }();
+         (void)filled;
          static Random random(1);
          return new LeadershipForm(c.state, random, e.yesSayer);
      },

@@ -89,8 +89,10 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
     auto* table = f.findChild<QTableWidget*>("flexLeaders");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), "Lead One");
-    // One line a player, never a wrapped name.
+    // One line a player, never a wrapped name; figures read from the right.
     EXPECT_FALSE(table->wordWrap());
+    for (int c = 1; c < table->columnCount(); ++c)
+        EXPECT_TRUE(table->item(0, c)->textAlignment() & Qt::AlignRight) << c;
     EXPECT_LT(table->rowHeight(0), 2 * table->fontMetrics().height());
     if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS"))
         f.grab().save(QString(shots) + "/frmLeadership_rows.png");
