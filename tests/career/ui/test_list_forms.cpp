@@ -66,6 +66,22 @@ TEST(ListManagementForm, NominatesInTheBreakAndRefusesOtherClubs) {
     EXPECT_EQ(s.messages().back(), "You are not in control of the selected team");
 }
 
+// Both "Player Selected" panels read alike, as the game's note, until a
+// player is picked; his values then read plainly.
+TEST(ListManagementForm, BothSelectedPanelsSayNobodyIsPickedAlike) {
+    ListScreen s;
+    auto f = s.open();
+    for (const char* name : {"lblinjName", "lblinjStatus", "lblType", "lbllistName", "lblListStatus", "lblListMin"}) {
+        const auto* l = f->findChild<QLabel*>(name);
+        EXPECT_EQ(l->text(), "N/A") << name;
+        EXPECT_TRUE(l->styleSheet().contains("italic")) << name;
+    }
+    ListScreen::choose(f->findChild<QListWidget*>("lstCurrent"), "Cat Normal");
+    EXPECT_EQ(f->findChild<QLabel*>("lblinjName")->text(), "Cat Normal");
+    EXPECT_FALSE(f->findChild<QLabel*>("lblinjName")->styleSheet().contains("italic"));
+    EXPECT_EQ(f->findChild<QLabel*>("lblType")->text(), "Normal");
+}
+
 TEST(ListManagementForm, OutsideTheBreakNoVeterans) {
     ListScreen s;
     s.c.state.seasonPhase = SeasonPhase::Off;

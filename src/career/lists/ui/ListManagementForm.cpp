@@ -14,6 +14,7 @@
 #include "data/UserClub.h"
 #include "data/records/TeamList.h"
 #include "data/ui/Controls.h"
+#include "data/ui/EmptyNote.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
@@ -21,6 +22,9 @@
 namespace quendara {
 
 namespace {
+
+// What both "Player Selected" panels read while nobody is picked.
+constexpr const char* kNobodySelected = "N/A";
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = ui::label(parent, name, text);
@@ -197,8 +201,9 @@ void ListManagementForm::fillLists(const std::string& club) {
         const QSignalBlocker quiet(l);
         l->clear();
     }
-    for (QLabel* l : {lblinjName_, lblinjStatus_, lblType_}) l->clear();
-    for (QLabel* l : {lbllistName_, lblListStatus_, lblListMin_}) l->setText("N/A");
+    // Both panels read alike while nobody is picked.
+    for (QLabel* l : {lblinjName_, lblinjStatus_, lblType_, lbllistName_, lblListStatus_, lblListMin_})
+        showValueOrNote(l, {}, kNobodySelected);
     for (QPushButton* b : {cmdAddInjury_, cmdAddRookie_, cmdPromoteRookie_, cmdAddFromInjury_, cmdVet1_, cmdVet2_})
         b->setEnabled(false);
     try {
@@ -231,15 +236,15 @@ void ListManagementForm::selectCurrent() {
     const std::string name = selected(lstCurrent_);
     if (name.empty()) return;
     const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
-    lblinjName_->setText(toQString(name));
+    showValueOrNote(lblinjName_, toQString(name), kNobodySelected);
     const InjuryStatus status = injuryStatus(p);
-    lblinjStatus_->setText(toQString(status.text));
+    showValueOrNote(lblinjStatus_, toQString(status.text), kNobodySelected);
     cmdAddInjury_->setEnabled(status.daysOut > 0);
     if (p.lineupType == "n" || p.lineupType == "v") {
-        lblType_->setText(p.lineupType == "n" ? "Normal" : "Veteran");
+        showValueOrNote(lblType_, p.lineupType == "n" ? "Normal" : "Veteran", kNobodySelected);
         cmdAddRookie_->setEnabled(false);
     } else if (p.lineupType == "pr") {
-        lblType_->setText("Promoted Rookie");
+        showValueOrNote(lblType_, "Promoted Rookie", kNobodySelected);
         cmdAddRookie_->setEnabled(true);
     }
 }
@@ -248,14 +253,14 @@ void ListManagementForm::selectInjured() {
     const std::string name = selected(lstInjury_);
     if (name.empty()) return;
     const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
-    lbllistName_->setText(toQString(name));
-    lblListStatus_->setText(toQString(injuryStatus(p).text));
+    showValueOrNote(lbllistName_, toQString(name), kNobodySelected);
+    showValueOrNote(lblListStatus_, toQString(injuryStatus(p).text), kNobodySelected);
     cmdAddInjury_->setEnabled(false);
     if (p.injuredListWeeks != 0) {
-        lblListMin_->setNum(p.injuredListWeeks);
+        showValueOrNote(lblListMin_, QString::number(p.injuredListWeeks), kNobodySelected);
         cmdAddFromInjury_->setEnabled(false);
     } else {
-        lblListMin_->setText("Available");
+        showValueOrNote(lblListMin_, "Available", kNobodySelected);
         cmdAddFromInjury_->setEnabled(true);
     }
 }
