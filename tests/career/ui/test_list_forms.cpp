@@ -155,6 +155,7 @@ TEST(RetireForm, AskedOnlyWhenNotCalculated) {
     f.reject();
     EXPECT_EQ(asked(), 1u);
     EXPECT_TRUE(f.isVisible());  // Cancel keeps it open
+    EXPECT_EQ(f.findChild<QLabel*>("Label25")->text(), "Click on a player's name to view career of player");
     f.showRetirees({{"Cats", "Old Cat", "34"}, {"Kangaroos", "Maximilian Christopherson-Smythe", "36"}});
     auto* grid = f.findChild<QTableWidget*>("flexRetire");
     EXPECT_EQ(grid->item(0, 1)->text(), "Old Cat");

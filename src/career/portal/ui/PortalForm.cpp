@@ -239,7 +239,7 @@ struct SimQuestion {
 };
 
 SimQuestion simQuestion(SeasonPhase phase, bool entire) {
-    const QString week = "Are you sure you want to sim the remaining weeks tasks?";
+    const QString week = "Are you sure you want to sim the remaining week's tasks?";
     const bool note = phase == SeasonPhase::Pre || phase == SeasonPhase::Season;
     if (!entire) return {week + (note ? kSimEntireNote : ""), "Sim Week"};
     const QString tail =
