@@ -76,6 +76,9 @@ TEST(ListManagementForm, BothSelectedPanelsSayNobodyIsPickedAlike) {
         EXPECT_EQ(l->text(), "N/A") << name;
         EXPECT_TRUE(l->styleSheet().contains("italic")) << name;
     }
+    // A list that holds nobody says so; one that holds a player does not.
+    EXPECT_FALSE(f->findChild<QLabel*>("lstInjury_empty")->isHidden());
+    EXPECT_TRUE(f->findChild<QLabel*>("lstCurrent_empty")->isHidden());
     ListScreen::choose(f->findChild<QListWidget*>("lstCurrent"), "Cat Normal");
     EXPECT_EQ(f->findChild<QLabel*>("lblinjName")->text(), "Cat Normal");
     EXPECT_FALSE(f->findChild<QLabel*>("lblinjName")->styleSheet().contains("italic"));

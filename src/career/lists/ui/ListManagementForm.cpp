@@ -38,10 +38,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-QListWidget* listBox(const char* name, QWidget* parent) {
+// A list that holds nobody says so, as the game's other empty lists do.
+QListWidget* listBox(const char* name, QWidget* parent, const QString& empty) {
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
     l->setMinimumWidth(200);
+    addEmptyNote(l, empty);
     return l;
 }
 
@@ -94,7 +96,7 @@ QGroupBox* ListManagementForm::buildCurrent() {
     auto* box = new QGroupBox("Current List", this);
     box->setObjectName("frmCurrent");
     auto* v = new QVBoxLayout(box);
-    lstCurrent_ = listBox("lstCurrent", box);
+    lstCurrent_ = listBox("lstCurrent", box, "No player is on the current list.");
     lstCurrent_->setMinimumHeight(320);
     v->addWidget(lstCurrent_);
     auto* sel = new QGroupBox("Player Selected", box);
@@ -127,7 +129,7 @@ QGroupBox* ListManagementForm::buildRookies() {
     auto* box = new QGroupBox("Rookie List", this);
     box->setObjectName("Frame2");
     auto* v = new QVBoxLayout(box);
-    lstRookie_ = listBox("lstRookie", box);
+    lstRookie_ = listBox("lstRookie", box, "No player is on the rookie list.");
     v->addWidget(lstRookie_);
     cmdPromoteRookie_ = button(box, "Command2", "Promote to current list");
     v->addWidget(cmdPromoteRookie_);
@@ -141,7 +143,7 @@ QGroupBox* ListManagementForm::buildInjured() {
     auto* box = new QGroupBox("Long-term Injury List", this);
     box->setObjectName("Frame3");
     auto* v = new QVBoxLayout(box);
-    lstInjury_ = listBox("lstInjury", box);
+    lstInjury_ = listBox("lstInjury", box, "No player is on the long-term injury list.");
     v->addWidget(lstInjury_);
     auto* sel = new QGroupBox("Player Selected", box);
     auto* form = new QFormLayout(sel);
@@ -181,7 +183,7 @@ QGroupBox* ListManagementForm::buildVeterans() {
     framVet_ = new QGroupBox("Veteran List Eligibility", this);
     framVet_->setObjectName("framVet");
     auto* v = new QVBoxLayout(framVet_);
-    lstVet_ = listBox("lstVet", framVet_);
+    lstVet_ = listBox("lstVet", framVet_, "No player may become a veteran.");
     v->addWidget(lstVet_);
     cmdVet1_ = button(framVet_, "cmdVet1", "Make Veteran");
     cmdVet2_ = button(framVet_, "cmdVet2", "Remove Veteran");
