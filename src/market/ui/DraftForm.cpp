@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -96,11 +97,7 @@ DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const 
     fillOrder();
     refreshLists();
     updateSkip();
-    // Every column of the prospects in view: the grid as wide as its columns
-    // and the window as wide as that takes, within the screen.
-    rookies_->setMinimumWidth(rookies_->horizontalHeader()->length() +
-                              rookies_->verticalScrollBar()->sizeHint().width() + 2 * rookies_->frameWidth());
-    sizeWindowForScreen(this, QSize(std::max(1240, minimumSizeHint().width()), 700));
+    fitProspectsToScreen();
     for (const DraftListRow& row : draft_->listRows()) {
         if (!setup_.userClub.empty() && row.club == setup_.userClub && row.room <= 0) userListFull_ = true;
     }
@@ -115,6 +112,19 @@ DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const 
 }
 
 DraftForm::~DraftForm() = default;
+
+void DraftForm::fitProspectsToScreen() {
+    // Every column of the prospects in view: the grid as wide as its columns
+    // and the window as wide as that takes. On a screen too narrow for them
+    // all the grid takes what the screen leaves and scrolls sideways.
+    constexpr int kFrameWidth = 16;  // the borders a window manager adds
+    const int others = minimumSizeHint().width() - rookies_->minimumSizeHint().width();
+    const int need = rookies_->horizontalHeader()->length() + rookies_->verticalScrollBar()->sizeHint().width() +
+                     2 * rookies_->frameWidth();
+    const int room = screen() != nullptr ? screen()->availableGeometry().width() - kFrameWidth - others : need;
+    rookies_->setMinimumWidth(std::min(need, room));
+    sizeWindowForScreen(this, QSize(std::max(1240, minimumSizeHint().width()), 700));
+}
 
 void DraftForm::build() {
     auto* top = new QHBoxLayout(this);
@@ -183,7 +193,7 @@ void DraftForm::build() {
 
     auto* sideBox = new QWidget;
     sideBox->setLayout(side);
-    sideBox->setMinimumWidth(240);
+    sideBox->setMinimumWidth(220);
     sideBox->setMaximumWidth(290);
     top->addWidget(sideBox, 2);
 }
@@ -219,7 +229,7 @@ QWidget* DraftForm::buildOrderColumn() {
     // The order and the list numbers need no more room than their columns.
     auto* middleBox = new QWidget;
     middleBox->setLayout(middle);
-    middleBox->setMinimumWidth(330);
+    middleBox->setMinimumWidth(300);
     middleBox->setMaximumWidth(360);
     return middleBox;
 }

@@ -71,6 +71,7 @@ private:
     QWidget* buildOrderColumn();
     void buildRookieInfo();
     void fillProspects();
+    void fitProspectsToScreen();
     void addFreeAgents();
     void fillOrder();
     void refreshLists();

@@ -83,12 +83,12 @@ void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub
 }
 
 // The injuries and reports panels are narrow. Every column stays in view:
-// the club and the figure take what they need, the injury or charge keeps
-// a fair share of the room left and the name the rest, each over more
-// lines where its text is wider than its column.
+// the club and the figure take what they need, the name what it needs while
+// the injury or charge keeps room for a few words a line, and the injury the
+// rest, over more lines where its text is wider than its column.
 constexpr int kClubPanelName = 0;
 constexpr int kClubPanelText = 2;
-constexpr int kClubPanelTextShare = 130;
+constexpr int kClubPanelTextShare = 90;
 
 int cellsWidth(const QTableWidget* grid, int column, bool longestWord) {
     int width = grid->horizontalHeader()->sectionSizeHint(column);
@@ -117,14 +117,14 @@ void fitClubPanel(QTableWidget* grid) {
         grid->setColumnWidth(c, cellsWidth(grid, c, false));
         room -= grid->columnWidth(c);
     }
+    // Names read whole while the injury keeps room for a few words a line;
+    // only a panel too narrow for that wraps a name too.
     const int nameWhole = cellsWidth(grid, kClubPanelName, false);
-    const int nameWord = cellsWidth(grid, kClubPanelName, true);
-    const int textWord = cellsWidth(grid, kClubPanelText, true);
-    const int textShare =
-        std::max(textWord, std::min({cellsWidth(grid, kClubPanelText, false), kClubPanelTextShare, room - nameWord}));
-    const int name = std::max(nameWord, std::min(nameWhole, room - textShare));
+    const int textRoom = std::max(cellsWidth(grid, kClubPanelText, true),
+                                  std::min(cellsWidth(grid, kClubPanelText, false), kClubPanelTextShare));
+    const int name = std::max(cellsWidth(grid, kClubPanelName, true), std::min(nameWhole, room - textRoom));
     grid->setColumnWidth(kClubPanelName, name);
-    grid->setColumnWidth(kClubPanelText, std::max(textWord, room - name));
+    grid->setColumnWidth(kClubPanelText, std::max(cellsWidth(grid, kClubPanelText, true), room - name));
     grid->resizeRowsToContents();
 }
 
