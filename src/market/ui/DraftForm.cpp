@@ -193,7 +193,7 @@ void DraftForm::build() {
 
     auto* sideBox = new QWidget;
     sideBox->setLayout(side);
-    sideBox->setMinimumWidth(220);
+    sideBox->setMinimumWidth(200);
     sideBox->setMaximumWidth(290);
     top->addWidget(sideBox, 2);
 }
@@ -229,7 +229,7 @@ QWidget* DraftForm::buildOrderColumn() {
     // The order and the list numbers need no more room than their columns.
     auto* middleBox = new QWidget;
     middleBox->setLayout(middle);
-    middleBox->setMinimumWidth(300);
+    middleBox->setMinimumWidth(330);
     middleBox->setMaximumWidth(360);
     return middleBox;
 }
