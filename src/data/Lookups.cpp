@@ -72,6 +72,10 @@ std::string convertCodeToNickname(std::string_view code) {
     return {};
 }
 
+std::string versus(std::string_view home, std::string_view away) {
+    return std::string(home) + " v " + std::string(away);
+}
+
 std::string properCase(std::string_view text) {
     std::string out(text);
     bool wordStart = true;

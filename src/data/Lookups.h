@@ -33,6 +33,9 @@ std::string convertNicknameToClub(std::string_view nickname);
 // Full club name to nickname; "North Melbourne", "Greater Western Sydney"
 // and "GWS" also map. Empty when unknown.
 std::string convertClubToNickname(std::string_view clubName);
+// A match's two clubs as the game writes them wherever it names a match:
+// "Bombers v Blues".
+std::string versus(std::string_view home, std::string_view away);
 // First letter of each word upper case, the rest lower case (ASCII).
 std::string properCase(std::string_view text);
 // The club table's own spelling of a nickname given in any letter case

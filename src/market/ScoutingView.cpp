@@ -29,6 +29,8 @@ std::string ageInYears(double dob, double day) {
     return vbFormat(months / 12.0, "###0.0");
 }
 
+std::string keyPositionText(bool keyPos) { return std::string("Key Position ") + (keyPos ? "Yes" : "No"); }
+
 std::vector<ProspectRow> prospectRows(const ClubRecord& board, const TeamListFile& crop,
                                       const std::vector<const ClubRecord*>& others, double day) {
     std::map<std::string_view, const PlayerRecord*> byName;
@@ -76,7 +78,7 @@ ProspectDetails prospectDetails(const ClubRecord& board, const TeamListFile& cro
     d.height = std::to_string(p->height) + " cm";
     d.weight = std::to_string(p->weight) + " kg";
     d.age = ageInYears(p->dob, day) + " yr";
-    d.keyPosition = std::string("Key Position ") + (p->keyPos ? "Yes" : "No");
+    d.keyPosition = keyPositionText(p->keyPos);
     for (int n = 0; n < 3 && n < d.visits; ++n) {
         d.strengths[static_cast<std::size_t>(n)] = p->scoutStrengths[static_cast<std::size_t>(n + 1)];
         d.weaknesses[static_cast<std::size_t>(n)] = p->scoutWeaknesses[static_cast<std::size_t>(n + 1)];

@@ -24,6 +24,9 @@ struct ProspectRow {
 // and the day (both OLE dates).
 std::string ageInYears(double dob, double day);
 
+// "Key Position Yes" or "Key Position No": a prospect's and a free agent's alike.
+std::string keyPositionText(bool keyPos);
+
 // Rows 1..200 of the board in its order; `day` is the week's date plus two.
 std::vector<ProspectRow> prospectRows(const ClubRecord& board, const TeamListFile& crop,
                                       const std::vector<const ClubRecord*>& otherBoards, double day);

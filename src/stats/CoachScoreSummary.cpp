@@ -156,18 +156,13 @@ long long seasonScore(const CoachRecord& record, int k) {
     return static_cast<long long>(std::nearbyint(static_cast<double>(sum) + list));
 }
 
-std::string tenthsText(int tenths) {
-    if (tenths % 10 == 0) return std::to_string(tenths / 10);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", tenths / 10.0);
-    return buf;
-}
-
 std::string twoDecimals(double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", value);
     return buf;
 }
+
+std::string pointsText(int tenths) { return twoDecimals(tenths / 10.0); }
 
 std::string CoachSummary::average() const { return seasons() > 0 ? twoDecimals(total / seasons()) : twoDecimals(0); }
 std::string CoachSummary::percent() const {

@@ -42,8 +42,8 @@ std::vector<CategoryScore> scoreCategories(const CoachRecord& record, int k);  /
 // to even after each, then the team list score, rounded the same way.
 long long seasonScore(const CoachRecord& record, int k);
 
-// A score in tenths as a plain decimal number: "2.3", "-8", "10".
-std::string tenthsText(int tenths);
+// Points held in tenths, shown as every score is: "2.30", "-8.00", "10.00".
+std::string pointsText(int tenths);
 // "###0.00"
 std::string twoDecimals(double value);
 

@@ -35,7 +35,7 @@ constexpr std::array<RatingRow, kFocusRatingRows> kRatingRows = {{
     {"L Kick", &StoredRatings::longKick},
     {"S Kick", &StoredRatings::shortKick},
     {"KickMax", &StoredRatings::kickMax},
-    {"Mrk_Con", &StoredRatings::markContest},
+    {"Mrk Con", &StoredRatings::markContest},
     {"Mrk Uncon", &StoredRatings::markUncontest},
     {"Tack", &StoredRatings::tack},
     {"HBall", &StoredRatings::hBall},

@@ -120,3 +120,9 @@ TEST(Lookups, YesNoAndTheCoinFlip) {
     EXPECT_EQ(parseYesNo("NO", flips), -1);
     EXPECT_TRUE(flips.scriptEmpty());
 }
+
+// A match's clubs read one way wherever the game names the match.
+TEST(Lookups, AMatchReadsHomeVAway) {
+    EXPECT_EQ(versus("Bombers", "Blues"), "Bombers v Blues");
+    EXPECT_EQ(versus("Kangaroos", ""), "Kangaroos v ");
+}

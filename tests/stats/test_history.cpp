@@ -152,6 +152,9 @@ TEST(PlayerFocus, InfoFromTheCurrentSeasonAndFromAnArchive) {
     EXPECT_EQ(info.ratingValues[0], "75");
     EXPECT_EQ(info.ratingNames[1], "Crumbs");
     EXPECT_EQ(info.ratingValues[1], "71") << "halves away from zero";
+    // Captions read as words, as "Mrk Uncon" beside it does.
+    EXPECT_EQ(info.ratingNames[5], "Mrk Con");
+    for (const std::string& name : info.ratingNames) EXPECT_EQ(name.find('_'), std::string::npos) << name;
 
     // An archive's grid has no overall; its last row is "N/A", never the
     // value the card showed before.

@@ -61,8 +61,11 @@ TEST(CoachScore, EachCategoryIsRoundedHalfToEvenIntoTheSum) {
     r.seasonItems[52][0] = 5;  // an achievement stored as 5
     EXPECT_EQ(scoreCategories(r, 0)[48].amount, "Yes");
     EXPECT_EQ(seasonScore(r, 0), 102);
-    EXPECT_EQ(tenthsText(23), "2.3");
-    EXPECT_EQ(tenthsText(-80), "-8");
+    // Every score reads as the average does, two decimals.
+    for (const auto& [tenths, shown] : std::vector<std::pair<int, std::string>>{
+             {23, "2.30"}, {-80, "-8.00"}, {0, "0.00"}, {5, "0.50"}, {11408, "1140.80"}}) {
+        EXPECT_EQ(pointsText(tenths), shown) << tenths;
+    }
     EXPECT_EQ(maxPointsTenthsPerSeason(), 11408);
 }
 

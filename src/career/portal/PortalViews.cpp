@@ -141,7 +141,7 @@ std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round) {
         }
         first = false;
         last = date;
-        lines.push_back({false, (*r->homeTeams)[s] + " v " + (*r->awayTeams)[s] + " (" + (*r->venues)[s] + ")"});
+        lines.push_back({false, versus((*r->homeTeams)[s], (*r->awayTeams)[s]) + " (" + (*r->venues)[s] + ")"});
     }
     return lines;
 }

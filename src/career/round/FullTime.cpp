@@ -8,6 +8,7 @@
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
+#include "data/Lookups.h"
 #include "data/db/Database.h"
 #include "data/db/KeptConnections.h"
 #include "data/db/PendingFiles.h"
@@ -100,7 +101,7 @@ void step(std::string_view what, const MatchState& match, F&& f) {
     } catch (const FullTimeError&) {
         throw;
     } catch (const std::exception& e) {
-        throw FullTimeError("The result of " + match.homeTeam() + " v " + match.awayTeam() +
+        throw FullTimeError("The result of " + versus(match.homeTeam(), match.awayTeam()) +
                                 " could not be stored: " + std::string(what) + " failed (" + e.what() +
                                 "). Nothing of the match was kept; it can be played again.",
                             false);
@@ -198,7 +199,7 @@ namespace {
 // Every full time's list ends with the season record that counts its
 // matches.
 std::vector<PendingRow> readFullTimeList(Database& db, const fs::path& careerRoot,
-                                        const PendingBytesCheck& sound = {}) {
+                                         const PendingBytesCheck& sound = {}) {
     return readPendingFiles(db, {kPendingTable}, careerRoot, "Point",
                             {.mustHold = {seasonRecordPath(careerRoot)}, .sound = sound});
 }
@@ -512,7 +513,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
             it->bytes = std::move(f.bytes);
         }
     }
-    names_.push_back(match.homeTeam() + " v " + match.awayTeam());
+    names_.push_back(versus(match.homeTeam(), match.awayTeam()));
 
     result.stored = true;
     result.matchesPlayed = season.matchesPlayed;

@@ -125,7 +125,7 @@ Grid oddsTable(const std::filesystem::path& rosterFolder,
             row[3] = vbFormat(odds.awayOdds, "###0.00");
         } catch (const GameError& e) {
             if (!t.note.empty()) t.note += "\n";
-            t.note += "No odds for " + home + " v " + away + ": " + e.what();
+            t.note += "No odds for " + versus(home, away) + ": " + e.what();
         }
         t.rows.push_back(std::move(row));
     }

@@ -44,7 +44,7 @@ std::string chargeLine(const TribunalCharge& c) { return c.team + ": " + c.playe
 
 std::string verdictLine(const std::string& playerName, bool guilty, int weeks) {
     if (!guilty) return playerName + " - Cleared";
-    if (weeks == 0) return playerName + " - GUILTY, (fine only)";
+    if (weeks == 0) return playerName + " - GUILTY (fine only)";
     return playerName + " - GUILTY, out " + std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
 }
 

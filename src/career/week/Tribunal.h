@@ -48,7 +48,7 @@ std::vector<TribunalCharge> openCharges(Database& seasonData, const HearingRound
 // "Cats: Sam O'Brien striking", as the charge sheet lists it.
 std::string chargeLine(const TribunalCharge& charge);
 
-// "Sam O'Brien - GUILTY, out 2" (or "- GUILTY, (fine only)", "- Cleared").
+// "Sam O'Brien - GUILTY, out 2" (or "- GUILTY (fine only)", "- Cleared").
 std::string verdictLine(const std::string& playerName, bool guilty, int weeks);
 
 struct Verdict {

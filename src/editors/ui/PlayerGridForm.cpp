@@ -197,7 +197,7 @@ PlayerGridForm::PlayerGridForm(fs::path gameFolder, QWidget* parent, Prompts& pr
     root->addLayout(top);
     auto* note = new QLabel(
         QStringLiteral(
-            "Note: It is recommended you edit players names in the Team Name/Player Name Editor. NOT THIS GRID."),
+            "Note: It is recommended you edit players' names in the Team Name/Player Name Editor. NOT THIS GRID."),
         this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);

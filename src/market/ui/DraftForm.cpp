@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "data/GameError.h"
 #include "data/Lookups.h"
 #include "data/ui/Controls.h"
+#include "data/ui/EmptyNote.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
@@ -58,12 +61,6 @@ void setHeadings(QTableWidget* g, const std::vector<std::pair<const char*, int>>
     }
 }
 
-// Ages show as plain numbers: 18.0 as 18.
-QString plainAge(std::string age) {
-    if (age.size() > 2 && age.compare(age.size() - 2, 2, ".0") == 0) age.resize(age.size() - 2);
-    return toQString(age);
-}
-
 // A position never set is stored as "-1": it reads "None".
 QString positionText(const std::string& stored) {
     return stored.empty() || stored == "-1" ? QString("None") : toQString(stored);
@@ -100,6 +97,7 @@ DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const 
     fillOrder();
     refreshLists();
     updateSkip();
+    fitProspectsToScreen();
     for (const DraftListRow& row : draft_->listRows()) {
         if (!setup_.userClub.empty() && row.club == setup_.userClub && row.room <= 0) userListFull_ = true;
     }
@@ -114,6 +112,19 @@ DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const 
 }
 
 DraftForm::~DraftForm() = default;
+
+void DraftForm::fitProspectsToScreen() {
+    // Every column of the prospects in view: the grid as wide as its columns
+    // and the window as wide as that takes. On a screen too narrow for them
+    // all the grid takes what the screen leaves and scrolls sideways.
+    constexpr int kFrameWidth = 16;  // the borders a window manager adds
+    const int others = minimumSizeHint().width() - rookies_->minimumSizeHint().width();
+    const int need = rookies_->horizontalHeader()->length() + rookies_->verticalScrollBar()->sizeHint().width() +
+                     2 * rookies_->frameWidth();
+    const int room = screen() != nullptr ? screen()->availableGeometry().width() - kFrameWidth - others : need;
+    rookies_->setMinimumWidth(std::min(need, room));
+    sizeWindowForScreen(this, QSize(std::max(1240, minimumSizeHint().width()), 700));
+}
 
 void DraftForm::build() {
     auto* top = new QHBoxLayout(this);
@@ -182,10 +193,9 @@ void DraftForm::build() {
 
     auto* sideBox = new QWidget;
     sideBox->setLayout(side);
-    sideBox->setMinimumWidth(240);
+    sideBox->setMinimumWidth(200);
     sideBox->setMaximumWidth(290);
     top->addWidget(sideBox, 2);
-    resize(1240, 700);
 }
 
 QWidget* DraftForm::buildOrderColumn() {
@@ -213,6 +223,7 @@ QWidget* DraftForm::buildOrderColumn() {
     picks_ = new QListWidget;
     picks_->setObjectName("lstPicks");
     picks_->setFixedHeight(6 * (picks_->fontMetrics().height() + 2) + 2 * picks_->frameWidth() + 2);
+    addEmptyNote(picks_, "No picks made yet.");
     yl->addWidget(picks_);
     middle->addWidget(yours);
     // The order and the list numbers need no more room than their columns.
@@ -279,13 +290,21 @@ void DraftForm::buildRookieInfo() {
     visits_ = ui::label(nullptr, "lblPVisits", "0");
     ig->addWidget(visitsCaption_, row, 0);
     ig->addWidget(visits_, row++, 1);
+    // A free agent's club at the season's start, named as the grid heads it.
+    exTeamCaption_ = ui::label(nullptr, "lblPExTeamCaption", "Ex-Team:");
     exTeam_ = ui::label(nullptr, "lblPExTeam", "?");
-    exTeam_->hide();
-    keepRoomWhenHidden(exTeam_);
-    ig->addWidget(exTeam_, row, 0);
     imgStats_ = playerStatsButton(info_);
-    keepRoomWhenHidden(imgStats_);
-    ig->addWidget(imgStats_, row++, 1, Qt::AlignLeft);
+    auto* exTeamRow = new QHBoxLayout;
+    exTeamRow->addWidget(exTeam_);
+    exTeamRow->addWidget(imgStats_);
+    exTeamRow->addStretch(1);
+    for (QWidget* w :
+         {static_cast<QWidget*>(exTeamCaption_), static_cast<QWidget*>(exTeam_), static_cast<QWidget*>(imgStats_)}) {
+        w->hide();
+        keepRoomWhenHidden(w);
+    }
+    ig->addWidget(exTeamCaption_, row, 0);
+    ig->addLayout(exTeamRow, row++, 1);
     connect(imgStats_, &QPushButton::clicked, this, [this] {
         if (playerScreen_ && !shown_.empty()) playerScreen_(fromQString(exTeam_->text()), shown_, this);
     });
@@ -311,7 +330,7 @@ void DraftForm::fillProspects() {
         const bool gone = setup_.kind == DraftKind::Rookie && draft_->takenBefore(p.name);
         QString cells[11] = {toQString(p.grade),
                              toQString(p.name),
-                             plainAge(p.age),
+                             toQString(p.age),
                              positionText(p.position),
                              toQString(p.key),
                              toQString(p.height),
@@ -346,7 +365,7 @@ void DraftForm::addFreeAgents() {
         const std::string pos = setup_.kind == DraftKind::Preseason ? getPos(a->pos1) : a->pos1;
         const QString cells[11] = {QString("Ov %1").arg(static_cast<int>(a->overall)),
                                    toQString(a->name),
-                                   plainAge(ageInYears(a->dob, day_)),
+                                   toQString(ageInYears(a->dob, day_)),
                                    positionText(pos),
                                    a->keyPos ? "Yes" : "No",
                                    QString::number(a->height),
@@ -539,7 +558,7 @@ std::optional<int> DraftForm::pickOnce() {
                                 "another message.",
                             Prompts::Icon::Information);
         }
-        if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
+        picks_->addItem(kForfeitPick);
     } else {
         setWaiting(false);
     }
@@ -615,9 +634,7 @@ void DraftForm::loadDetails(const std::string& name) {
     location_->setText(toQString(d.location));
     height_->setText(toQString(d.height));
     weight_->setText(toQString(d.weight));
-    std::string age = d.age;
-    if (age.size() > 3 && age.compare(age.size() - 3, 3, " yr") == 0) age.resize(age.size() - 3);
-    age_->setText(plainAge(age) + " yr");
+    age_->setText(toQString(d.age));
     keyPos_->setText(toQString(d.keyPosition));
     visits_->setText(QString::number(d.visits));
     for (std::size_t i = 0; i < 3; ++i) {
@@ -627,6 +644,7 @@ void DraftForm::loadDetails(const std::string& name) {
     positions_[0]->setText(positionText(d.firstPos));
     positions_[1]->setText(positionText(d.secondPos));
     positions_[2]->setText(positionText(d.thirdPos));
+    exTeamCaption_->hide();
     exTeam_->hide();
     imgStats_->hide();
     draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
@@ -642,8 +660,8 @@ void DraftForm::loadEx(const std::string& name) {
     location_->setText(toQString(a->town + "(" + a->state + ")"));
     height_->setText(QString("%1 cm").arg(a->height));
     weight_->setText(QString("%1 kg").arg(a->weight));
-    age_->setText(plainAge(ageInYears(a->dob, day_)) + " yr");
-    keyPos_->setText(a->keyPos ? "Yes" : "No");
+    age_->setText(toQString(ageInYears(a->dob, day_) + " yr"));
+    keyPos_->setText(toQString(keyPositionText(a->keyPos)));
     visits_->setText("N/A");
     for (std::size_t i = 0; i < 3; ++i) {
         strengths_[i]->setText("N/A");
@@ -653,6 +671,7 @@ void DraftForm::loadEx(const std::string& name) {
     positions_[1]->setText(positionText(a->pos2));
     positions_[2]->setText(positionText(a->pos3));
     exTeam_->setText(toQString(a->startTeam));
+    exTeamCaption_->show();
     exTeam_->show();
     imgStats_->setVisible(static_cast<bool>(playerScreen_));
     draftButton_->setEnabled(draft_->awaitingUser() && draft_->userMayChoose(name));
@@ -683,7 +702,8 @@ void DraftForm::forfeit() {
     if (!draft_->userForfeit()) return;
     const int k = draft_->current();
     showOutcome(k);
-    if (setup_.kind == DraftKind::National) picks_->addItem(kForfeitPick);
+    // Every draft lists a pick given up, as the national draft stores it.
+    picks_->addItem(kForfeitPick);
     setWaiting(false);
     forfeit_->setEnabled(false);
     resume(200);

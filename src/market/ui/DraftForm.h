@@ -71,6 +71,7 @@ private:
     QWidget* buildOrderColumn();
     void buildRookieInfo();
     void fillProspects();
+    void fitProspectsToScreen();
     void addFreeAgents();
     void fillOrder();
     void refreshLists();
@@ -139,6 +140,7 @@ private:
     QLabel* keyPos_ = nullptr;
     QLabel* visitsCaption_ = nullptr;
     QLabel* visits_ = nullptr;
+    QLabel* exTeamCaption_ = nullptr;
     QLabel* exTeam_ = nullptr;
     QPushButton* imgStats_ = nullptr;
     PlayerScreen playerScreen_;

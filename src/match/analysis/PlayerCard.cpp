@@ -37,9 +37,6 @@ constexpr std::array<const char*, kCardStats> kGameColumns = {"kicks", "hballs",
                                                               "Pts",   "ho",     "tack",  "Rbnd", "Ins50",
                                                               "clear", "CLng",   "FreeF", "FreeA"};
 
-// Goals and behinds average to one decimal, the rest to whole numbers.
-bool oneDecimal(std::size_t i) { return i == 4 || i == 5; }
-
 std::optional<Database> openReadOnly(const std::filesystem::path& file, std::string& note) {
     try {
         return Database(file, OpenMode::ReadOnly);
@@ -69,7 +66,8 @@ CardStats averages(Database& db, const std::string& table, const std::array<cons
     CardStats stats;
     for (std::size_t i = 0; i < kCardStats; ++i) {
         const double total = rs.value(static_cast<int>(i) + 1).toDouble();
-        stats.values[i] = vbFormat(total / games, oneDecimal(i) ? "###0.0" : "###0");
+        // Every average to one decimal: kicks read as goals do.
+        stats.values[i] = vbFormat(total / games, "###0.0");
         stats.tips[i] = vbFormat(total, "###0") + " " + kTipWords[i] + " from " + vbFormat(games, "###0") + " games";
     }
     return stats;
@@ -135,8 +133,8 @@ static CardRatings readRatingsRow(const CardSources& sources, const std::string&
         card.note = "No ratings in " + sources.cardDb.filename().string();
         return card;
     }
-    std::vector<std::string> columns{"height", "weight", "DOB", "preferred pos", "secondary pos", "third pos",
-                                     "key pos"};
+    std::vector<std::string> columns{"height",        "weight",    "DOB",    "preferred pos",
+                                     "secondary pos", "third pos", "key pos"};
     columns.insert(columns.end(), kRatingColumns.begin(), kRatingColumns.end());
     RecordSet rs = analysisratings::columnsOfPlayer(*db, columns, name);
     if (!rs.hasCurrent()) {

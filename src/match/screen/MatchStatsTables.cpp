@@ -70,7 +70,8 @@ PlayerStatsTables playerStatsTables(const MatchState& state, const MatchEventLog
         row[kColHealth] = vbFormat(p.fitness, "#0.00");
         row[kColMinutes] = std::to_string(p.gameTime);
         row[kColRating] = std::to_string(calcMatchScore(p));
-        row[kColQuickRating] = vbStr(quickRating(p));
+        // Quarters of a point from hit-outs: every rating with two decimals.
+        row[kColQuickRating] = vbFormat(quickRating(p), "#0.00");
         playerBehinds += p.behinds;
 
         const int minutes[8] = {p.minutesR, p.minutesBF, p.minutesB,   p.minutesC,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/GameError.h"
+#include "data/ui/EmptyNote.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/TextConv.h"
@@ -115,6 +116,8 @@ MatchPreviewForm::MatchPreviewForm(std::filesystem::path rosterFolder, SeasonPha
     lstOuts_ = new QListWidget;
     lstOuts_->setObjectName("lstOuts");
     lists->addWidget(lstOuts_);
+    addEmptyNote(lstIns_, "Nobody came into the side.");
+    addEmptyNote(lstOuts_, "Nobody went out of the side.");
     // Wide enough for a long name beside the scroll bar.
     for (QListWidget* l : {lstIns_, lstOuts_}) {
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance("Wwwwwwww Wwwwwwwwwww") + 2 * l->frameWidth() +

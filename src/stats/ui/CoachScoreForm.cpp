@@ -6,8 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -50,7 +48,7 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, Prompts& prompts, QWidget* par
         for (const auto& c : coachPages()[static_cast<std::size_t>(p)]) {
             const QString n = QString::number(c.number);
             grid->addWidget(ui::label(nullptr, "lblCategory_" + n, c.caption), row, 0);
-            QLabel* points = ui::label(nullptr, "lblPts_" + n, toQString(tenthsText(c.pointsTenths)));
+            QLabel* points = ui::label(nullptr, "lblPts_" + n, toQString(pointsText(c.pointsTenths)));
             points->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(points, row, 1);
             amounts_[static_cast<std::size_t>(c.number)] = ui::label(nullptr, "lblAmount_" + n);
@@ -64,15 +62,9 @@ CoachScoreForm::CoachScoreForm(CareerFiles files, Prompts& prompts, QWidget* par
         grid->setColumnStretch(0, 1);
         grid->setRowStretch(row, 1);
         grid->setVerticalSpacing(2);
-        // A long page scrolls; every page keeps the window's size.
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QString("scrollPage_%1").arg(p));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(box);
-        scroll->setMinimumWidth(box->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-        pages_->addWidget(scroll);
+        // The window takes the longest page's size: every row of every page
+        // shows, down to its last.
+        pages_->addWidget(box);
     }
 
     auto* next = new QPushButton("Next Category");
@@ -152,16 +144,19 @@ void CoachScoreForm::loadData(int k) {
     for (std::size_t n = 0; n < scores.size(); ++n) {
         if (amounts_[n] == nullptr) continue;
         amounts_[n]->setText(toQString(scores[n].amount));
-        scores_[n]->setText(toQString(tenthsText(scores[n].scoreTenths)));
+        scores_[n]->setText(toQString(pointsText(scores[n].scoreTenths)));
     }
+    // Every score in points with two decimals, as the average; the share of
+    // the most a coach can score with its sign.
     const double list = static_cast<std::size_t>(k) < record_->seasonScore.size()
                             ? record_->seasonScore[static_cast<std::size_t>(k)]
                             : 0;
-    lblRosterScore_->setText(QString::number(list));
-    lblYearScore_->setText(QString::number(summary_.seasonScores[static_cast<std::size_t>(k)]));
-    lblTotalScore_->setText(QString::number(summary_.total, 'f', 0));
+    lblRosterScore_->setText(toQString(twoDecimals(list)));
+    lblYearScore_->setText(
+        toQString(twoDecimals(static_cast<double>(summary_.seasonScores[static_cast<std::size_t>(k)]))));
+    lblTotalScore_->setText(toQString(twoDecimals(summary_.total)));
     lblAverageScore_->setText(toQString(summary_.average()));
-    lblPerScore_->setText(toQString(summary_.percent()));
+    lblPerScore_->setText(toQString(summary_.percent()) + "%");
 }
 
 void CoachScoreForm::nextPage() { pages_->setCurrentIndex((pages_->currentIndex() + 1) % kCoachPages); }
@@ -169,9 +164,7 @@ void CoachScoreForm::previousPage() {
     pages_->setCurrentIndex((pages_->currentIndex() + kCoachPages - 1) % kCoachPages);
 }
 int CoachScoreForm::page() const { return pages_->currentIndex() + 1; }
-QString CoachScoreForm::pageTitle() const {
-    return static_cast<QGroupBox*>(static_cast<QScrollArea*>(pages_->currentWidget())->widget())->title();
-}
+QString CoachScoreForm::pageTitle() const { return static_cast<QGroupBox*>(pages_->currentWidget())->title(); }
 QString CoachScoreForm::amountText(int category) const {
     return amounts_.at(static_cast<std::size_t>(category))->text();
 }

@@ -474,6 +474,10 @@ void PlayerGamesForm::drawScouting() {
             scoutTable_->setItem(row, c, item);
         };
         put(0, col.year);
+        // The season's start and the player now share a year: the last
+        // column reads "Now".
+        if (history_.details && c + 1 == static_cast<int>(history_.columns.size()))
+            scoutTable_->item(0, c)->setText("Now");
         for (int r = 0; r < kScoutRatings; ++r)
             put(r + 1, scoutMode_ == ScoutMode::Rankings ? col.ranks[static_cast<std::size_t>(r)]
                                                          : col.values[static_cast<std::size_t>(r)]);

@@ -3,8 +3,6 @@
 #include "data/ui/Failure.h"
 #include "data/ui/WindowClose.h"
 
-#include "data/ui/PageFit.h"
-
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include <exception>
 
 #include "data/ui/Controls.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/FocusForm.h"
@@ -104,7 +103,9 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, Prompts& pro
     layout->addLayout(controls);
     layout->addWidget(grid_, 1);
     layout->addWidget(hint);
-    resize(1180, 680);
+    // Wide enough for every column of the totals and averages, a long name
+    // included: only the ratings' many columns scroll sideways.
+    sizeWindowForScreen(this, QSize(1260, 680));
     grid_->showNote("Choose a season and a club, then Go, to see their players.");
 
     for (const auto& s : data_.playersTableSeasons()) cmbseason_->addItem(toQString(s));

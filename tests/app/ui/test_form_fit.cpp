@@ -50,6 +50,7 @@
 #include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -139,6 +140,7 @@
 #include "matchday/ui/MatchPreviewForm.h"
 #include "stats/CareerHistoryFixture.h"
 #include "stats/HistoryFixture.h"
+#include "stats/StatsFixture.h"
 #include "stats/ui/AbbreviationForm.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
@@ -148,6 +150,7 @@
 #include "stats/ui/HistoryForms.h"
 #include "stats/ui/PlayerGamesForm.h"
 #include "stats/ui/PlayersForm.h"
+#include "stats/ui/StatsGrid.h"
 #include "stats/ui/TeamRankingsForm.h"
 #include "support/AnalysedMatch.h"
 #include "support/DeveloperSwitchOn.h"
@@ -235,6 +238,9 @@ void runDraftToUsersPick(QWidget* w, DraftKind kind) {
     form->start();
     for (int i = 0; i < 3; ++i) form->advance();
     form->selectPlayer(kind == DraftKind::Preseason ? "Free Agent" : "Rookie 5");
+    // Every column of the prospects is in view, the town and the last heading too.
+    const auto* prospects = form->findChild<QTableWidget*>("flexRookies");
+    EXPECT_LE(prospects->horizontalHeader()->length(), prospects->viewport()->width()) << "columns out of view";
 }
 
 // A match on the game form, coached by the user for team 1, set up and
@@ -792,7 +798,13 @@ const FormRow kForms[] = {
      {}},
     {"frmLeadership",
      [](FitEnv& e) -> QWidget* {
+         // The longest names a league draws, beside their two-figure ages.
          static test::ListCareer c;
+         static const bool filled = [] {
+             c.addAll({{.name = "Christopher Williamson"}, {.name = "Sebastian O'Sullivan"}, {.name = "Tom Hay"}});
+             return true;
+         }();
+         (void)filled;
          static Random random(1);
          return new LeadershipForm(c.state, random, e.yesSayer);
      },
@@ -1026,6 +1038,21 @@ std::vector<std::string> cutCaptions(QWidget* form) {
     return cut;
 }
 
+// A cell of a view that wraps its words reads whole when its longest word
+// fits the column and its lines fit the row.
+bool wrapsWhole(const QTableView* view, const QModelIndex& index, int room) {
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+    // The style's margin each side of a cell's text.
+    const int inside = room - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > inside) return false;
+    }
+    const QRect lines = metrics.boundingRect(QRect(0, 0, inside, 10000), Qt::TextWordWrap, text);
+    return lines.height() <= view->rowHeight(index.row()) + 2;
+}
+
 // Table cells and headings shown shortened: a text wider than its column
 // (the view draws it with "…") or taller than its row.
 std::vector<std::string> cutCells(QWidget* form) {
@@ -1066,8 +1093,9 @@ std::vector<std::string> cutCells(QWidget* form) {
                 }
                 const QSize need = view->itemDelegateForIndex(index)->sizeHint(option, index);
                 // The grid line takes a pixel of the column beside the text.
-                if (need.width() + (view->showGrid() ? 1 : 0) > width ||
-                    (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
+                const int room = width - (view->showGrid() ? 1 : 0);
+                if (view->wordWrap() && need.width() > room && wrapsWhole(view, index, room)) continue;
+                if (need.width() > room || (!text.contains('\n') && need.height() > view->rowHeight(r) + 2)) {
                     cut.push_back(name.toStdString() + "[" + std::to_string(r) + "," + std::to_string(c) + "] '" +
                                   text.toStdString() + "'");
                 }
@@ -1579,6 +1607,58 @@ TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
             if (found == other.end()) continue;  // another panel of its group shows
             EXPECT_EQ(found->second, rect) << name;
         }
+    }
+}
+
+// The narrow left column shows every column of the week's injuries at once,
+// the longest injury and name included, and the calendar's event reads on
+// one line.
+TEST(PortalFit, InjuriesShowEveryColumnAndTheEventOneLine) {
+    FitEnv env;
+    const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
+    {
+        Database db(built.careerFolder / "data" / "seasonData.mdb");
+        db.exec(
+            "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) VALUES "
+            "('Pre', 1, 'Christopher Williamson', 'Kangaroos', 'right anterior cruciate ligament rupture', 320), "
+            "('Pre', 1, 'Tom Hay', 'Cats', 'right quad strain', 14)");
+    }
+    env.game.career().careerName = built.careerName;
+    std::unique_ptr<PortalForm> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
+                                                      env.game.random(), coreTasks(), {}, env.noSayer));
+    ASSERT_TRUE(form);
+    form->show();
+    settle();
+    checkFits(form.get(), "injuries");
+    const auto* injuries = form->findChild<QTableWidget*>("flexInjuryPanel");
+    ASSERT_NE(injuries, nullptr);
+    ASSERT_EQ(injuries->columnCount(), 4);
+    EXPECT_LE(injuries->horizontalHeader()->length(), injuries->viewport()->width()) << "columns out of view";
+    const auto* event = form->findChild<QLabel*>("lbleventDesc");
+    ASSERT_NE(event, nullptr);
+    EXPECT_LE(event->fontMetrics().horizontalAdvance(event->text()), event->contentsRect().width())
+        << "'" << event->text().toStdString() << "' wraps";
+}
+
+// Stat Gorlick's season totals and averages show every column at once: the
+// longest name whole and the last column ("Fant") in view.
+TEST(PlayersFit, TotalsAndAveragesShowEveryColumnInView) {
+    test::StatsFixture f;
+    test::StatsFixture::addTotals(f.current(), "Kangaroos", "Christopher Williamson", 22, 512);
+    test::StatsFixture::addTotals(f.current(), "Cats", "Sam O'Brien", 2, 25);
+    stats::BrowserOptions options;
+    test::ScriptedPrompts quiet;
+    stats::PlayersForm form(f.career(), options, quiet);
+    form.show();
+    settle();
+    for (const stats::PlayersView view : {stats::PlayersView::Totals, stats::PlayersView::Averages}) {
+        form.showView(view);
+        settle();
+        SCOPED_TRACE(view == stats::PlayersView::Totals ? "totals" : "averages");
+        const QTableWidget* grid = form.grid();
+        ASSERT_EQ(grid->rowCount(), 2);
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << "columns out of view";
+        checkFits(&form, view == stats::PlayersView::Totals ? "totals" : "averages");
     }
 }
 

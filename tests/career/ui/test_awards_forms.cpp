@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -199,6 +200,27 @@ TEST(AwardsForm, ShowsTheSeasonsEntryOrNothing) {
     EXPECT_EQ(text(form, "lblCoach"), "Sam O'Brien");
     EXPECT_EQ(text(form, "lblRisingStar"), "");
     EXPECT_EQ(text(form, "player_21"), "Bench Man");
+    // The team stands in named lines: the pockets and full back first, the
+    // bench last.
+    const auto lineOf = [&form](const QString& name) {
+        auto* label = form.findChild<QLabel*>(name);
+        auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout()->itemAt(1)->layout());
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        for (int c = 0; c < 7; ++c) {
+            auto* line = form.findChild<QLabel*>(QString("lblLine_%1").arg(c));
+            int r = -1, col = -1, span = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(line), &r, &col, &span, &cs);
+            if (row >= r && row < r + span) return line->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(lineOf("player_0"), "Backs");
+    EXPECT_EQ(lineOf("player_4"), "Half-backs");
+    EXPECT_EQ(lineOf("player_13"), "Forwards");
+    EXPECT_EQ(lineOf("player_15"), "Followers");
+    EXPECT_EQ(lineOf("player_18"), "Interchange");
+    EXPECT_EQ(lineOf("player_21"), "Interchange");
     AwardsForm later(r, 2);  // a season without stored awards
     EXPECT_EQ(text(later, "lblMVP"), "");
     EXPECT_EQ(text(later, "player_0"), "");

@@ -182,6 +182,7 @@ TEST(ClubChampionForm, OneClickRunsTheRestOfTheCountToTheChampion) {
     EXPECT_EQ(c.crowned[0][0].first, "Bo B");
     EXPECT_EQ(text(form.get(), "lblRoundNumber"), "Round Number 12");
     EXPECT_EQ(text(form.get(), "lblChamp"), "Bo B");
+    EXPECT_EQ(text(form.get(), "Label3"), "for being your club's champion player");
     EXPECT_EQ(form->table()->item(0, 13)->text(), "9") << "the table holds every round";
     EXPECT_FALSE(rest->isEnabled());
     EXPECT_FALSE(child(form.get(), "cmdNext")->isEnabled());

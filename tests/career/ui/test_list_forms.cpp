@@ -66,6 +66,25 @@ TEST(ListManagementForm, NominatesInTheBreakAndRefusesOtherClubs) {
     EXPECT_EQ(s.messages().back(), "You are not in control of the selected team");
 }
 
+// Both "Player Selected" panels read alike, as the game's note, until a
+// player is picked; his values then read plainly.
+TEST(ListManagementForm, BothSelectedPanelsSayNobodyIsPickedAlike) {
+    ListScreen s;
+    auto f = s.open();
+    for (const char* name : {"lblinjName", "lblinjStatus", "lblType", "lbllistName", "lblListStatus", "lblListMin"}) {
+        const auto* l = f->findChild<QLabel*>(name);
+        EXPECT_EQ(l->text(), "N/A") << name;
+        EXPECT_TRUE(l->styleSheet().contains("italic")) << name;
+    }
+    // A list that holds nobody says so; one that holds a player does not.
+    EXPECT_FALSE(f->findChild<QLabel*>("lstInjury_empty")->isHidden());
+    EXPECT_TRUE(f->findChild<QLabel*>("lstCurrent_empty")->isHidden());
+    ListScreen::choose(f->findChild<QListWidget*>("lstCurrent"), "Cat Normal");
+    EXPECT_EQ(f->findChild<QLabel*>("lblinjName")->text(), "Cat Normal");
+    EXPECT_FALSE(f->findChild<QLabel*>("lblinjName")->styleSheet().contains("italic"));
+    EXPECT_EQ(f->findChild<QLabel*>("lblType")->text(), "Normal");
+}
+
 TEST(ListManagementForm, OutsideTheBreakNoVeterans) {
     ListScreen s;
     s.c.state.seasonPhase = SeasonPhase::Off;
@@ -89,8 +108,10 @@ TEST(LeadershipForm, PicksSavesOnceAndRefusesDuplicates) {
     auto* table = f.findChild<QTableWidget*>("flexLeaders");
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), "Lead One");
-    // One line a player, never a wrapped name.
+    // One line a player, never a wrapped name; figures read from the right.
     EXPECT_FALSE(table->wordWrap());
+    for (int c = 1; c < table->columnCount(); ++c)
+        EXPECT_TRUE(table->item(0, c)->textAlignment() & Qt::AlignRight) << c;
     EXPECT_LT(table->rowHeight(0), 2 * table->fontMetrics().height());
     if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS"))
         f.grab().save(QString(shots) + "/frmLeadership_rows.png");
@@ -137,6 +158,7 @@ TEST(RetireForm, AskedOnlyWhenNotCalculated) {
     f.reject();
     EXPECT_EQ(asked(), 1u);
     EXPECT_TRUE(f.isVisible());  // Cancel keeps it open
+    EXPECT_EQ(f.findChild<QLabel*>("Label25")->text(), "Click on a player's name to view career of player");
     f.showRetirees({{"Cats", "Old Cat", "34"}, {"Kangaroos", "Maximilian Christopherson-Smythe", "36"}});
     auto* grid = f.findChild<QTableWidget*>("flexRetire");
     EXPECT_EQ(grid->item(0, 1)->text(), "Old Cat");

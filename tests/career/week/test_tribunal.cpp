@@ -69,7 +69,7 @@ TEST(Tribunal, VerdictsFollowTheChanceAndTheKindsAverage) {
         {"2.5 weeks, d 1: 1.75", 7, 1, {1, 1}, true, 2, "Al A - GUILTY, out 2 weeks"},
         {"2.5 weeks, d 3: 2.25", 7, 1, {1, 3}, true, 2, "Al A - GUILTY, out 2 weeks"},
         {"2.5 weeks, d 10: 4", 7, 1, {1, 10}, true, 4, "Al A - GUILTY, out 4 weeks"},
-        {"an average of 0 is a fine", 10, 2, {1, 10}, true, 0, "Al A - GUILTY, (fine only)"},
+        {"an average of 0 is a fine", 10, 2, {1, 10}, true, 0, "Al A - GUILTY (fine only)"},
     };
     for (const Case& c : cases) {
         Random random = Random::scripted({});

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -403,4 +404,44 @@ TEST(DraftForm, PicksForfeitedForAFullListAreToldOnce) {
     for (const QString& s : o.boxes.shown()) told += s.contains("Your list is full") ? 1 : 0;
     EXPECT_GE(forfeited, 2) << "the case needs two forfeited picks";
     EXPECT_EQ(told, 1);
+}
+
+// Every draft writes ages, key positions and a pick given up one way, and
+// says so while the user has no pick yet.
+TEST(DraftForm, EveryDraftWritesAgesKeyPositionsAndForfeitsOneWay) {
+    const QRegularExpression oneDecimal("^\\d+\\.\\d$");
+    for (const DraftKind kind : {DraftKind::National, DraftKind::Preseason, DraftKind::Rookie}) {
+        SCOPED_TRACE(draftCaption(kind));
+        Opened o;
+        // Twenty years to the month at the draft.
+        o.league.addPlayer("Cats", "Extras", "Even Age", "n", 0, "2001-11-01", 60);
+        o.open(kind);
+        QTableWidget* grid = o.rookies();
+        const int row = rowOf(grid, "Even Age");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(grid->item(row, 2)->text(), "20.0");
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (grid->item(r, 1)->text().isEmpty()) continue;
+            const QString age = grid->item(r, 2)->text();
+            EXPECT_TRUE(age == "-" || oneDecimal.match(age).hasMatch()) << age.toStdString();
+        }
+        o.select("Even Age");
+        EXPECT_EQ(labelText(*o.form, "lblPAge"), "20.0 yr");
+        EXPECT_EQ(labelText(*o.form, "lblPKeyPos"), "Key Position No");
+        // His club at the season's start is named for what it is.
+        EXPECT_EQ(labelText(*o.form, "lblPExTeamCaption"), "Ex-Team:");
+        EXPECT_FALSE(o.form->findChild<QLabel*>("lblPExTeamCaption")->isHidden());
+
+        auto* picks = o.form->findChild<QListWidget*>("lstPicks");
+        auto* none = o.form->findChild<QLabel*>("lstPicks_empty");
+        ASSERT_NE(none, nullptr);
+        EXPECT_FALSE(none->isHidden());
+        o.form->start();
+        for (int guard = 0; guard < 20 && !o.form->draft().awaitingUser(); ++guard) o.form->advance();
+        ASSERT_TRUE(o.form->draft().awaitingUser());
+        o.form->forfeit();
+        ASSERT_EQ(picks->count(), 1);
+        EXPECT_EQ(picks->item(0)->text(), kForfeitPick);
+        EXPECT_TRUE(none->isHidden());
+    }
 }

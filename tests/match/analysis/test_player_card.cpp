@@ -83,8 +83,9 @@ TEST_F(PlayerCardTest, RatingsOfANameWithAnApostrophe) {
 
 TEST_F(PlayerCardTest, SeasonAveragesAndLastGame) {
     const CardStats season = readSeasonAverages(sources, "Sean O'Neill");
-    EXPECT_EQ(season.values[0], "20");   // 245 / 12
-    EXPECT_EQ(season.values[4], "1.4");  // goals to one decimal
+    // Every average to one decimal, kicks as goals.
+    EXPECT_EQ(season.values[0], "20.4");  // 245 / 12
+    EXPECT_EQ(season.values[4], "1.4");
     EXPECT_EQ(season.tips[0], "245 kicks from 12 games");
 
     const CardStats unplayed = readSeasonAverages(sources, "Tom Fresh");
@@ -132,9 +133,9 @@ TEST_F(PlayerCardTest, HistoryAveragesComeFromThePreviousYearsTable) {
     CardSources practice = sources;
     practice.career = false;
     const CardStats s = readSeasonAverages(practice, "Sean O'Neill");
-    EXPECT_EQ(s.values[0], "19");
+    EXPECT_EQ(s.values[0], "18.6");
     EXPECT_EQ(s.values[4], "0.5");
-    EXPECT_EQ(s.values[12], "1");
+    EXPECT_EQ(s.values[12], "0.7");
     EXPECT_EQ(s.tips[12], "7 frees for from 10 games");
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "match/screen/MatchStatsTables.h"
 #include "support/AnalysedMatch.h"
 
@@ -35,6 +37,12 @@ TEST(PlayerStatsTables, EveryFigureIsTheMatchStatisticOfThatPlayer) {
                 EXPECT_EQ(cell(t.stats, r, 21), p.clear);
                 EXPECT_EQ(cell(t.stats, r, 22), p.cLng);
                 EXPECT_EQ(cell(t.stats, r, kColMinutes), p.gameTime);
+                // The quick rating in one format, its quarters of a hit-out
+                // shown: 3.00 beside 8.25, never 3 beside 8.25.
+                const double rating = p.kicks + p.hballs + p.marks + 3.0 * p.goals + 0.25 * p.hitOuts;
+                char shown[32];
+                std::snprintf(shown, sizeof shown, "%.2f", rating);
+                EXPECT_EQ(t.stats.cell(r, kColQuickRating), shown);
                 // A four-quarter match: the quarter columns add up to the totals.
                 int qk = 0, qh = 0;
                 for (std::size_t q = 0; q < 4; ++q) {

@@ -359,13 +359,13 @@ TEST_F(LineupFormTest, CardPagesAndTheRememberedView) {
     // Opened on the last game; P15 has none.
     EXPECT_EQ(text("lblKicks_3"), "-");
     release(f.findChild<QLabel*>("lblseason4"));
-    EXPECT_EQ(text("lblKicks_3"), "13");  // 50 from 4 games, halves away from zero
+    EXPECT_EQ(text("lblKicks_3"), "12.5");  // 50 from 4 games, one decimal as every average
     EXPECT_EQ(text("lblGoals_3"), "1.5");
     EXPECT_EQ(f.findChild<QLabel*>("lblKicks_3")->toolTip(), "50 kicks from 4 games");
 
     // Card 3's choice carries to the line's cards ...
     f.findChild<QPushButton*>("imgZoom")->click();
-    EXPECT_EQ(text("lblKicks_1"), "13");
+    EXPECT_EQ(text("lblKicks_1"), "12.5");
     EXPECT_EQ(text("lblKicks_0"), "-");  // P14 has no season totals
     // ... but a line card's own choice is its alone.
     release(f.findChild<QLabel*>("lblcurrent1"));

@@ -52,6 +52,13 @@ TEST(MatchPreviewForm, AClubWithoutALineupSaysSoOverTheGround) {
     EXPECT_EQ(note->text(), "Cats have no line-up for this match yet.");
     EXPECT_EQ(form.findChild<QLabel*>("pos_0")->text(), "");
     EXPECT_EQ(prompts.said().size(), 1u);  // the missing file is named in a message
+    // Nobody in or out says so, as the game's other empty lists do.
+    for (const char* list : {"lstIns", "lstOuts"}) {
+        const auto* empty = form.findChild<QLabel*>(QString(list) + "_empty");
+        ASSERT_NE(empty, nullptr) << list;
+        EXPECT_FALSE(empty->isHidden()) << list;
+        EXPECT_TRUE(empty->styleSheet().contains("italic")) << list;
+    }
 
     press(form.findChild<QLabel*>("lblt1Lineup"));
     EXPECT_TRUE(note->isHidden());

@@ -5,7 +5,9 @@
 #include "data/ui/GameLook.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "stats/CareerHistoryFixture.h"
 #include "stats/StatsFormSupport.h"
@@ -129,14 +131,31 @@ TEST(CoachScoreForm, PagesCycleAndTheLatestSeasonShows) {
     EXPECT_TRUE(prompts.said().empty());
     EXPECT_EQ(form.seasonList()->currentText(), "2022");
     EXPECT_EQ(form.amountText(0), "23");
-    EXPECT_EQ(form.scoreText(0), "2.3");
-    EXPECT_EQ(form.summary("This Year"), "102");
+    // Scores in one format, the share with its sign.
+    EXPECT_EQ(form.scoreText(0), "2.30");
+    EXPECT_EQ(form.scoreText(1), "0.00");
+    EXPECT_EQ(form.summary("This Year"), "102.00");
+    EXPECT_EQ(form.summary("Total"), "302.00");
     EXPECT_EQ(form.summary("Average"), "100.67");
+    EXPECT_EQ(form.summary("%"), "8.82%");
     EXPECT_EQ(form.page(), 1);
     form.previousPage();
     EXPECT_EQ(form.pageTitle(), "Points available after end of season");
     for (int i = 0; i < 7; ++i) form.nextPage();
     EXPECT_EQ(form.page(), 7);
+
+    // Every page shows all its rows, the last one of the longest page
+    // ("Least team tackles total") included, without scrolling.
+    form.show();
+    for (int p = 0; p < 7; ++p) {
+        form.nextPage();
+        QCoreApplication::processEvents();
+        for (QLabel* l : form.findChildren<QLabel*>(QRegularExpression("^lblCategory_"))) {
+            if (!l->isVisibleTo(&form) || !l->isVisible()) continue;
+            EXPECT_EQ(l->visibleRegion().boundingRect().size(), l->size())
+                << "page " << form.page() << ": '" << l->text().toStdString() << "' out of view";
+        }
+    }
 
     // In the Break the year just begun is not listed; a short record says so.
     f.files.seasonPhase = SeasonPhase::Break;

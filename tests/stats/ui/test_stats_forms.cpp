@@ -110,6 +110,7 @@ TEST_F(StatsFormsTest, CareerBrowserViewsSortsAndRefusals) {
 }
 
 TEST_F(StatsFormsTest, PlayerScreenViews) {
+    StatsFixture::addRatings(f.current(), "Ratings_Start", "Cats", kSam, 68, 73);
     PlayerGamesForm form(f.career(), options, messages);
     form.loadmyData("Cats", 0, kSam);
     EXPECT_EQ(form.selPlayer(), kSam);
@@ -122,8 +123,11 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
     form.showSeasonAverages(true);
     EXPECT_EQ(form.seasonGrid()->table().rows.back()[3].text, "12.5");
 
+    // The season's start and the player now: one year, told apart.
     form.showView(PlayerGamesForm::View::Scouting);
-    EXPECT_EQ(form.scoutTable()->columnCount(), 1);
+    ASSERT_EQ(form.scoutTable()->columnCount(), 2);
+    EXPECT_EQ(form.scoutTable()->item(0, 0)->text(), "2022");
+    EXPECT_EQ(form.scoutTable()->item(0, 1)->text(), "Now");
     form.resize(1280, 760);
     shoot(form, "Form55_scouting");
     form.chooseScoutMode(PlayerGamesForm::ScoutMode::Details);
@@ -132,7 +136,8 @@ TEST_F(StatsFormsTest, PlayerScreenViews) {
     form.resize(1280, 760);
     shoot(form, "Form55_details");
     form.chooseScoutMode(PlayerGamesForm::ScoutMode::Rankings);
-    EXPECT_EQ(form.scoutTable()->columnCount(), 1);
+    EXPECT_EQ(form.scoutTable()->columnCount(), 2);
+    EXPECT_EQ(form.scoutTable()->item(0, 1)->text(), "Now");
     EXPECT_FALSE(form.findChild<QGroupBox*>("frmPDetails")->isVisibleTo(&form));
     EXPECT_EQ(form.scoutTable()->item(1, 0)->text(), "0");
 

@@ -11,8 +11,9 @@
 
 #include "data/GameError.h"
 #include "data/ui/Controls.h"
+#include "data/ui/EmptyNote.h"
 #include "data/ui/Failure.h"
-#include "data/ui/GameLook.h"
+#include "data/ui/GridColumns.h"
 #include "data/ui/TextConv.h"
 
 namespace quendara {
@@ -22,10 +23,7 @@ namespace {
 constexpr const char* kTitle = "Leadership Group";
 
 // A place nobody holds reads as the game's other empty-state notes.
-void showName(QLabel* l, const QString& name) {
-    l->setText(name);
-    l->setStyleSheet(name == kNoLeader ? emptyNoteStyle() : QString());
-}
+void showName(QLabel* l, const QString& name) { showValueOrNote(l, name == kNoLeader ? QString() : name, kNoLeader); }
 
 QLabel* label(QWidget* parent, const QString& name) {
     auto* l = ui::label(parent, name);
@@ -66,14 +64,11 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Prompts
     // One line a player: a name is never wrapped into a tall row.
     flexLeaders_->setWordWrap(false);
     flexLeaders_->verticalHeader()->setDefaultSectionSize(flexLeaders_->fontMetrics().height() + 4);
+    // The figures as wide as they need, the names the rest.
+    flexLeaders_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     flexLeaders_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     flexLeaders_->setMinimumSize(420, 380);
-    lblNoCandidates_ = new QLabel("The club lists no player to choose from.", flexLeaders_->viewport());
-    lblNoCandidates_->setObjectName("lblNoCandidates");
-    lblNoCandidates_->setStyleSheet(emptyNoteStyle());
-    lblNoCandidates_->setAlignment(Qt::AlignCenter);
-    lblNoCandidates_->setWordWrap(true);
-    lblNoCandidates_->hide();
+    addEmptyNote(flexLeaders_, "The club lists no player to choose from.")->setObjectName("lblNoCandidates");
     h->addWidget(flexLeaders_, 1);
 
     auto* grid = new QGridLayout;
@@ -136,9 +131,7 @@ void LeadershipForm::fillCaptainTable(const std::string& club) {
         flexLeaders_->setItem(i, 2, new QTableWidgetItem(QString::number(c.overall)));
         flexLeaders_->setItem(i, 3, new QTableWidgetItem(QString::number(c.leadership)));
     }
-    // An empty list says why, in the game's one note style.
-    lblNoCandidates_->setGeometry(8, 8, flexLeaders_->minimumWidth() - 16, 3 * fontMetrics().lineSpacing());
-    lblNoCandidates_->setVisible(rows.empty());
+    alignFigures(flexLeaders_);
     showGroup(currentLeaders(state_, club));
     lblCapTeam_->setText(toQString(club));
 }

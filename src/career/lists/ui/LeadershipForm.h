@@ -44,7 +44,6 @@ private:
     QLabel* lblCaptain_ = nullptr;
     std::array<QLabel*, 3> lblVCaptain_{};
     QLabel* lblCapTeam_ = nullptr;
-    QLabel* lblNoCandidates_ = nullptr;  // said over an empty list
 };
 
 }  // namespace quendara

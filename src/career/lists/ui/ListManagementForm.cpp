@@ -14,6 +14,7 @@
 #include "data/UserClub.h"
 #include "data/records/TeamList.h"
 #include "data/ui/Controls.h"
+#include "data/ui/EmptyNote.h"
 #include "data/ui/Failure.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
@@ -21,6 +22,9 @@
 namespace quendara {
 
 namespace {
+
+// What both "Player Selected" panels read while nobody is picked.
+constexpr const char* kNobodySelected = "N/A";
 
 QLabel* valueLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = ui::label(parent, name, text);
@@ -34,10 +38,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-QListWidget* listBox(const char* name, QWidget* parent) {
+// A list that holds nobody says so, as the game's other empty lists do.
+QListWidget* listBox(const char* name, QWidget* parent, const QString& empty) {
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
     l->setMinimumWidth(200);
+    addEmptyNote(l, empty);
     return l;
 }
 
@@ -90,7 +96,7 @@ QGroupBox* ListManagementForm::buildCurrent() {
     auto* box = new QGroupBox("Current List", this);
     box->setObjectName("frmCurrent");
     auto* v = new QVBoxLayout(box);
-    lstCurrent_ = listBox("lstCurrent", box);
+    lstCurrent_ = listBox("lstCurrent", box, "No player is on the current list.");
     lstCurrent_->setMinimumHeight(320);
     v->addWidget(lstCurrent_);
     auto* sel = new QGroupBox("Player Selected", box);
@@ -123,7 +129,7 @@ QGroupBox* ListManagementForm::buildRookies() {
     auto* box = new QGroupBox("Rookie List", this);
     box->setObjectName("Frame2");
     auto* v = new QVBoxLayout(box);
-    lstRookie_ = listBox("lstRookie", box);
+    lstRookie_ = listBox("lstRookie", box, "No player is on the rookie list.");
     v->addWidget(lstRookie_);
     cmdPromoteRookie_ = button(box, "Command2", "Promote to current list");
     v->addWidget(cmdPromoteRookie_);
@@ -137,7 +143,7 @@ QGroupBox* ListManagementForm::buildInjured() {
     auto* box = new QGroupBox("Long-term Injury List", this);
     box->setObjectName("Frame3");
     auto* v = new QVBoxLayout(box);
-    lstInjury_ = listBox("lstInjury", box);
+    lstInjury_ = listBox("lstInjury", box, "No player is on the long-term injury list.");
     v->addWidget(lstInjury_);
     auto* sel = new QGroupBox("Player Selected", box);
     auto* form = new QFormLayout(sel);
@@ -177,7 +183,7 @@ QGroupBox* ListManagementForm::buildVeterans() {
     framVet_ = new QGroupBox("Veteran List Eligibility", this);
     framVet_->setObjectName("framVet");
     auto* v = new QVBoxLayout(framVet_);
-    lstVet_ = listBox("lstVet", framVet_);
+    lstVet_ = listBox("lstVet", framVet_, "No player may become a veteran.");
     v->addWidget(lstVet_);
     cmdVet1_ = button(framVet_, "cmdVet1", "Make Veteran");
     cmdVet2_ = button(framVet_, "cmdVet2", "Remove Veteran");
@@ -197,8 +203,9 @@ void ListManagementForm::fillLists(const std::string& club) {
         const QSignalBlocker quiet(l);
         l->clear();
     }
-    for (QLabel* l : {lblinjName_, lblinjStatus_, lblType_}) l->clear();
-    for (QLabel* l : {lbllistName_, lblListStatus_, lblListMin_}) l->setText("N/A");
+    // Both panels read alike while nobody is picked.
+    for (QLabel* l : {lblinjName_, lblinjStatus_, lblType_, lbllistName_, lblListStatus_, lblListMin_})
+        showValueOrNote(l, {}, kNobodySelected);
     for (QPushButton* b : {cmdAddInjury_, cmdAddRookie_, cmdPromoteRookie_, cmdAddFromInjury_, cmdVet1_, cmdVet2_})
         b->setEnabled(false);
     try {
@@ -231,15 +238,15 @@ void ListManagementForm::selectCurrent() {
     const std::string name = selected(lstCurrent_);
     if (name.empty()) return;
     const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
-    lblinjName_->setText(toQString(name));
+    showValueOrNote(lblinjName_, toQString(name), kNobodySelected);
     const InjuryStatus status = injuryStatus(p);
-    lblinjStatus_->setText(toQString(status.text));
+    showValueOrNote(lblinjStatus_, toQString(status.text), kNobodySelected);
     cmdAddInjury_->setEnabled(status.daysOut > 0);
     if (p.lineupType == "n" || p.lineupType == "v") {
-        lblType_->setText(p.lineupType == "n" ? "Normal" : "Veteran");
+        showValueOrNote(lblType_, p.lineupType == "n" ? "Normal" : "Veteran", kNobodySelected);
         cmdAddRookie_->setEnabled(false);
     } else if (p.lineupType == "pr") {
-        lblType_->setText("Promoted Rookie");
+        showValueOrNote(lblType_, "Promoted Rookie", kNobodySelected);
         cmdAddRookie_->setEnabled(true);
     }
 }
@@ -248,14 +255,14 @@ void ListManagementForm::selectInjured() {
     const std::string name = selected(lstInjury_);
     if (name.empty()) return;
     const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
-    lbllistName_->setText(toQString(name));
-    lblListStatus_->setText(toQString(injuryStatus(p).text));
+    showValueOrNote(lbllistName_, toQString(name), kNobodySelected);
+    showValueOrNote(lblListStatus_, toQString(injuryStatus(p).text), kNobodySelected);
     cmdAddInjury_->setEnabled(false);
     if (p.injuredListWeeks != 0) {
-        lblListMin_->setNum(p.injuredListWeeks);
+        showValueOrNote(lblListMin_, QString::number(p.injuredListWeeks), kNobodySelected);
         cmdAddFromInjury_->setEnabled(false);
     } else {
-        lblListMin_->setText("Available");
+        showValueOrNote(lblListMin_, "Available", kNobodySelected);
         cmdAddFromInjury_->setEnabled(true);
     }
 }

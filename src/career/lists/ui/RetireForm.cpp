@@ -29,7 +29,7 @@ RetireForm::RetireForm(Prompts& prompts, OpenPlayer openPlayer, QWidget* parent)
     flexRetire_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     flexRetire_->setMinimumSize(480, 360);
     layout->addWidget(flexRetire_);
-    auto* hint = new QLabel("Click on a players name to view career of player", this);
+    auto* hint = new QLabel("Click on a player's name to view career of player", this);
     hint->setObjectName("Label25");
     hint->setVisible(static_cast<bool>(openPlayer_));
     layout->addWidget(hint);

@@ -84,6 +84,67 @@ void showPanel(QTableWidget* grid, const Grid& table, const std::string& ownClub
     widenColumnsToFit(grid);
 }
 
+// The injuries and reports panels are narrow. Every column stays in view:
+// the club and the figure take what they need, the name what it needs while
+// the injury or charge keeps room for a few words a line, and the injury the
+// rest, over more lines where its text is wider than its column.
+constexpr int kClubPanelName = 0;
+constexpr int kClubPanelText = 2;
+constexpr int kClubPanelTextShare = 90;
+
+int cellsWidth(const QTableWidget* grid, int column, bool longestWord) {
+    int width = grid->horizontalHeader()->sectionSizeHint(column);
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QTableWidgetItem* item = grid->item(r, column);
+        if (item == nullptr) continue;
+        const QFontMetrics metrics(item->font());
+        const QStringList words = longestWord ? item->text().split(' ', Qt::SkipEmptyParts) : QStringList{item->text()};
+        for (const QString& w : words) width = std::max(width, metrics.horizontalAdvance(w) + margin);
+    }
+    return width;
+}
+
+void fitClubPanel(QTableWidget* grid) {
+    QHeaderView* header = grid->horizontalHeader();
+    if (grid->columnCount() <= kClubPanelText) {
+        header->setSectionResizeMode(QHeaderView::Stretch);
+        grid->resizeRowsToContents();
+        return;
+    }
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    int room = grid->viewport()->width();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (c == kClubPanelName || c == kClubPanelText) continue;
+        grid->setColumnWidth(c, cellsWidth(grid, c, false));
+        room -= grid->columnWidth(c);
+    }
+    // Names read whole while the injury keeps room for a few words a line;
+    // only a panel too narrow for that wraps a name too.
+    const int nameWhole = cellsWidth(grid, kClubPanelName, false);
+    const int textRoom = std::max(cellsWidth(grid, kClubPanelText, true),
+                                  std::min(cellsWidth(grid, kClubPanelText, false), kClubPanelTextShare));
+    const int name = std::max(cellsWidth(grid, kClubPanelName, true), std::min(nameWhole, room - textRoom));
+    grid->setColumnWidth(kClubPanelName, name);
+    grid->setColumnWidth(kClubPanelText, std::max(cellsWidth(grid, kClubPanelText, true), room - name));
+    grid->resizeRowsToContents();
+}
+
+void showClubPanel(QTableWidget* grid, const Grid& table) {
+    showPanel(grid, table);
+    fitClubPanel(grid);
+}
+
+// Fits a club panel again when its grid takes its size.
+struct ClubPanelResize : QObject {
+    QTableWidget* grid;
+    explicit ClubPanelResize(QTableWidget* g) : QObject(g), grid(g) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) fitClubPanel(grid);
+        return false;
+    }
+};
+
 constexpr const char* kTaskStyle =
     "QPushButton { background: rgb(239, 235, 222); color: black; border: 1px solid #a0a0a0; padding: 2px 8px;"
     " min-height: 22px;"
@@ -180,7 +241,7 @@ struct SimQuestion {
 };
 
 SimQuestion simQuestion(SeasonPhase phase, bool entire) {
-    const QString week = "Are you sure you want to sim the remaining weeks tasks?";
+    const QString week = "Are you sure you want to sim the remaining week's tasks?";
     const bool note = phase == SeasonPhase::Pre || phase == SeasonPhase::Season;
     if (!entire) return {week + (note ? kSimEntireNote : ""), "Sim Week"};
     const QString tail =
@@ -485,7 +546,10 @@ void PortalForm::build() {
     // them, in every phase: the panels beside it never shift.
     // As tall as the phase with the most tasks, so that the panels below
     // stay put as well.
-    int leftWidth = std::max(300, left->sizeHint().width());
+    // Wide enough too for the injuries below: a long name, his club, the
+    // injury over two lines at most and its weeks, all in view.
+    const QFontMetrics metrics(font());
+    int leftWidth = std::max(metrics.horizontalAdvance(QString(56, 'x')), left->sizeHint().width());
     int tasksHeight = 0;
     for (const auto& [phase, frame] : frames_) {
         frame->ensurePolished();
@@ -626,16 +690,13 @@ QWidget* PortalForm::buildEvents() {
     lblEvtWeek_->setObjectName("lblEvtWeek");
     lblEvtStatus_ = new QLabel;
     lblEvtStatus_->setObjectName("lblEvtStatus");
+    // One under another, each as wide as the calendar: an event such as
+    // "Start of Off-Season/Trade Week" reads on one line.
     for (QLabel* l : {lbleventDesc_, lblEvtWeek_, lblEvtStatus_}) {
         l->setWordWrap(true);
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        v->addWidget(l);
     }
-    auto* info = new QHBoxLayout;
-    // Even thirds: "Week number: 20" keeps to one line.
-    info->addWidget(lbleventDesc_, 1);
-    info->addWidget(lblEvtWeek_, 1);
-    info->addWidget(lblEvtStatus_, 1);
-    v->addLayout(info);
     v->addStretch();
     connect(cmbEvtMonth_, &QComboBox::currentTextChanged, this, &PortalForm::loadMonth);
     return panel;
@@ -777,9 +838,11 @@ QWidget* PortalForm::buildGrid(const char* panelName, const char* gridName) {
     panel->setObjectName(panelName);
     auto* v = new QVBoxLayout(panel);
     QTableWidget* grid = makeGrid(gridName);
-    // A long injury or charge scrolls this narrow panel sideways: each heading
-    // stands at its column's start, where it is in view.
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setWordWrap(true);
+    grid->viewport()->installEventFilter(new ClubPanelResize(grid));
     v->addWidget(grid);
     return panel;
 }
@@ -982,7 +1045,7 @@ void PortalForm::displayWeekInfo() {
         try {
             // The career's lists, read through the store its steps keep them in.
             const CareerStore::Use use(week_->store());
-            showPanel(flexInjuryPanel_, PortalData(state_).injuries());
+            showClubPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
             reportFailure(prompts_, this, kPortal, e);
         }
@@ -1000,8 +1063,8 @@ void PortalForm::loadPanels() {
     try {
         const CareerStore::Use use(week_->store());
         PortalData data(state_);
-        showPanel(flexInjuryPanel_, data.injuries());
-        showPanel(flexReportPanel_, data.reports());
+        showClubPanel(flexInjuryPanel_, data.injuries());
+        showClubPanel(flexReportPanel_, data.reports());
         showPanel(flexSeason_, data.ladder(false), state_.controlledTeam);
         showPanel(flexSeasonAdv_, data.ladder(true), state_.controlledTeam);
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);

@@ -63,7 +63,15 @@ AwardsForm::AwardsForm(const SeasonRecord& record, int season, QWidget* parent) 
     teamLayout->addWidget(teamHeading, 0, Qt::AlignHCenter);
     auto* field = new QGridLayout;
     const TeamOfYearEntry* names = entry(record.teamOfYear, season);
-    // Six lines of three, then the four on the bench.
+    // Six lines of three from the back line up, then the four on the bench,
+    // each line named at its left.
+    const char* lines[] = {"Backs", "Half-backs", "Centres", "Half-forwards", "Forwards", "Followers", "Interchange"};
+    for (int line = 0; line < 7; ++line) {
+        auto* l = new QLabel(lines[line], team);
+        l->setObjectName(QString("lblLine_%1").arg(line));
+        l->setFont(bold);
+        field->addWidget(l, line, 0, line == 6 ? 2 : 1, 1, Qt::AlignVCenter);
+    }
     for (int k = 0; k < 22; ++k) {
         auto* p = new QLabel(names ? toQString((*names)[static_cast<std::size_t>(k)]) : QString(), team);
         p->setObjectName(QString("player_%1").arg(k));
@@ -71,9 +79,9 @@ AwardsForm::AwardsForm(const SeasonRecord& record, int season, QWidget* parent) 
         p->setMinimumWidth(150);
         p->setFrameShape(QFrame::StyledPanel);
         if (k < 18)
-            field->addWidget(p, k / 3, k % 3);
+            field->addWidget(p, k / 3, 1 + k % 3);
         else
-            field->addWidget(p, 6 + (k - 18) / 2, (k - 18) % 2 == 0 ? 0 : 2);
+            field->addWidget(p, 6 + (k - 18) / 2, (k - 18) % 2 == 0 ? 1 : 3);
     }
     teamLayout->addLayout(field);
 

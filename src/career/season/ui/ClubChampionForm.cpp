@@ -71,7 +71,7 @@ ClubChampionForm::ClubChampionForm(ClubChampionCount& count, Crown crown, QWidge
     lblChamp_ = new QLabel(frmClub_);
     lblChamp_->setObjectName("lblChamp");
     lblChamp_->setFont(big);
-    auto* forBeing = new QLabel("for being your clubs champion player", frmClub_);
+    auto* forBeing = new QLabel("for being your club's champion player", frmClub_);
     forBeing->setObjectName("Label3");
     auto* hide = new QPushButton("X", frmClub_);
     hide->setObjectName("Label4");

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "data/Lookups.h"
 #include "data/ui/Controls.h"
 #include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
@@ -707,7 +708,7 @@ void GameForm::setupComplete(const MatchState& s) {
     field_->setState(state_);
     names_[0]->setText(QString::fromStdString(s.club(Side::Team1)));
     names_[1]->setText(QString::fromStdString(s.club(Side::Team2)));
-    setWindowTitle(names_[0]->text() + " v " + names_[1]->text());
+    setWindowTitle(QString::fromStdString(versus(s.club(Side::Team1), s.club(Side::Team2))));
     menuAction(GameMenu::PlayerOne)->setText(names_[0]->text());
     menuAction(GameMenu::PlayerTwo)->setText(names_[1]->text());
     menuAction(GameMenu::AutoCoach1)->setText("Auto Coach " + names_[0]->text());
