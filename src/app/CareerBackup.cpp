@@ -132,23 +132,17 @@ void CareerBackup::checkCareerName(const std::string& career) const {
     }
 }
 
-void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target, const std::string& stagingName) {
-    const fs::path work = seasonFolder_ / std::string(kBackupFolder);
-    const fs::path staging = work / pathFromName("~" + stagingName + ".partial");
-    const fs::path old = work / pathFromName("~" + stagingName + ".old");
+void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target) {
+    // Built and set aside beside the target under working names, which
+    // start-up removes or puts back after a kill.
+    const fs::path staging = stagingPath(target);
+    const fs::path old = workingPath(target, WorkTag::SetAside);
     std::error_code ec;
-    fs::remove_all(staging, ec);
-    fs::remove_all(old, ec);
     try {
         copyTree(from, staging, copyDatabase_);
-    } catch (...) {
-        fs::remove_all(staging, ec);
-        throw;
-    }
-    try {
         flushStaged(staging, target);
-    } catch (const GameError&) {
-        fs::remove_all(staging, ec);
+    } catch (...) {
+        discardStaged(staging);
         throw;
     }
     const bool hadTarget = fs::exists(target, ec);
@@ -156,22 +150,20 @@ void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
         markWriteMoment(WriteMoment::Rename);
         fs::rename(target, old, ec);
         if (ec) {
-            const std::string why = ec.message();
-            fs::remove_all(staging, ec);
-            throw CareerBackupError("Cannot replace " + describe(target) + ": " + why);
+            discardStaged(staging);
+            throw CareerBackupError("Cannot replace " + describe(target) + ": " + ec.message());
         }
     }
     markWriteMoment(WriteMoment::Rename);
     fs::rename(staging, target, ec);
     syncFolder(target.parent_path());
-    syncFolder(work);
     if (ec) {
         const std::string why = ec.message();
         if (hadTarget) {
             std::error_code back;
             fs::rename(old, target, back);
         }
-        fs::remove_all(staging, ec);
+        discardStaged(staging);
         throw CareerBackupError("Cannot replace " + describe(target) + ": " + why);
     }
     fs::remove_all(old, ec);
@@ -183,7 +175,7 @@ void CareerBackup::backupCareer(const std::string& career) {
     if (!fs::is_directory(source, ec)) {
         throw CareerBackupError("The career folder " + describe(source) + " does not exist");
     }
-    replaceWithCopy(source, backupFolder(career), career + ".backup");
+    replaceWithCopy(source, backupFolder(career));
 }
 
 void CareerBackup::restoreCareer(const std::string& career) {
@@ -192,7 +184,7 @@ void CareerBackup::restoreCareer(const std::string& career) {
     if (!fs::is_directory(source, ec)) {
         throw CareerBackupError("No backup has been created for this career");
     }
-    replaceWithCopy(source, careerFolder(career), career + ".restore");
+    replaceWithCopy(source, careerFolder(career));
 }
 
 CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career) {

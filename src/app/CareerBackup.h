@@ -52,9 +52,8 @@ public:
 
 private:
     void checkCareerName(const std::string& career) const;
-    // Copies the tree `from` into `staging` and swaps it in as `target`.
-    void replaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& target,
-                         const std::string& stagingName);
+    // Copies the tree `from` beside `target` and swaps it in.
+    void replaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& target);
 
     std::filesystem::path seasonFolder_;
     DatabaseCopier copyDatabase_;
