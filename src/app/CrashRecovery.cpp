@@ -6,6 +6,7 @@
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/NameChecks.h"
+#include "data/TextCodec.h"
 #include "data/files/Staging.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,36 @@ std::optional<std::string> careerOf(const fs::path& entry, WorkTag tag) {
     const auto working = parseWorkingName(nameFromPath(entry));
     if (!working || working->tag != tag || checkPathComponent(working->finalName)) return std::nullopt;
     return working->finalName;
+}
+
+// Renamed away first, so that a kill cannot leave half of it in place.
+std::error_code removeTree(const fs::path& tree) {
+    const fs::path doomed = stagingPath(tree);
+    std::error_code ec;
+    fs::rename(tree, doomed, ec);
+    if (!ec) fs::remove_all(doomed, ec);
+    return ec;
+}
+
+// A career's delete cut short: the career went first, so its backup goes
+// now. A career of that name made since keeps its backup.
+void finishDeletes(const GameFolder& folder, std::vector<std::string>& notes) {
+    for (const fs::path& entry : entriesOf(folder.season())) {
+        const auto career = careerOf(entry, WorkTag::Deleting);
+        if (!career) continue;
+        std::error_code ec;
+        if (fs::exists(folder.career(*career), ec)) {
+            fs::remove_all(entry, ec);
+            continue;
+        }
+        const fs::path backup = folder.backup() / pathFromName(*career);
+        if (fs::is_directory(backup, ec)) ec = removeTree(backup);
+        if (!ec) fs::remove_all(entry, ec);
+        notes.push_back(ec ? "The delete of the career \"" + *career +
+                                 "\" was cut short and could not be finished: " + utf8ToCp1252(ec.message()) + "."
+                           : "The delete of the career \"" + *career +
+                                 "\" was cut short; the career and its backup have now been deleted.");
+    }
 }
 
 // What a backup or restore set aside while its copy took the place: put
@@ -131,6 +162,7 @@ void removeStaged(const fs::path& root) {
 
 std::vector<std::string> recoverGameFolder(const GameFolder& folder) {
     std::vector<std::string> notes;
+    finishDeletes(folder, notes);
     settleSwaps(folder.season(), true, notes);
     settleSwaps(folder.backup(), false, notes);
     recoverOldBackupSwaps(folder, notes);

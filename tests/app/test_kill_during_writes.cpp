@@ -306,4 +306,37 @@ TEST_F(KillDuringWrites, EveryBuildIsWholeOrAsBefore) {
     }
 }
 
+// A delete killed at any moment leaves the career with its backup, or
+// neither once start-up has finished it, and says so.
+TEST_F(KillDuringWrites, DeleteOfACareer) {
+    const auto prepare = [](const GameFolder& folder) {
+        folder.ensureCreated();
+        writeCareer(folder.career("Blues"), "played");
+        CareerBackup(folder.season()).backupCareer("Blues");
+    };
+    const auto remove = [](const GameFolder& folder) { (void)CareerBackup(folder.season()).deleteCareer("Blues"); };
+    test::TempDir timing;
+    prepare(GameFolder(timing.path()));
+    const long all = test::countMoments([&] { remove(GameFolder(timing.path())); });
+    ASSERT_FALSE(fs::exists(GameFolder(timing.path()).career("Blues")));
+    for (const long at : killPoints(all, 10)) {
+        test::TempDir dir;
+        const GameFolder folder(dir.path());
+        prepare(folder);
+        runKilled([&] { remove(folder); }, at);
+        const std::vector<std::string> notes = recoverGameFolder(folder);
+        const std::string when = "delete killed at moment " + std::to_string(at);
+        const bool career = fs::exists(folder.career("Blues"));
+        ASSERT_EQ(career, fs::exists(folder.backup() / "Blues")) << when << ": the career and its backup go together";
+        if (career) {
+            EXPECT_EQ(careerState(folder.career("Blues")), "played") << when;
+            EXPECT_EQ(careerState(folder.backup() / "Blues"), "played") << when;
+        } else {
+            ASSERT_EQ(notes.size(), 1u) << when;
+            EXPECT_NE(notes[0].find("\"Blues\""), std::string::npos) << notes[0];
+        }
+        expectNoWorkingNames(folder, when);
+    }
+}
+
 }  // namespace
