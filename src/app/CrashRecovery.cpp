@@ -78,7 +78,7 @@ void settleSwaps(const fs::path& folder, bool restore, std::vector<std::string>&
             continue;
         }
         fs::rename(entry, target, ec);
-        syncFolderError(folder);
+        syncFolder(folder);
         notes.push_back(restore ? "The restore of the career \"" + *career +
                                       "\" was interrupted; the career is as it was before the restore."
                                 : "The backup of the career \"" + *career +
@@ -105,10 +105,11 @@ void recoverOldBackupSwaps(const GameFolder& folder, std::vector<std::string>& n
             const bool restore = kind == ".restore.old";
             const fs::path target = restore ? folder.career(career) : work / pathFromName(career);
             if (fs::exists(target, ec)) {
+                // The swap finished; only the old copy's removal was cut short.
                 fs::remove_all(entry, ec);
             } else {
                 fs::rename(entry, target, ec);
-                syncFolderError(target.parent_path());
+                syncFolder(target.parent_path());
                 notes.push_back(restore ? "The restore of the career \"" + career +
                                               "\" was interrupted; the career is as it was before the restore."
                                         : "The backup of the career \"" + career +
