@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -132,47 +133,55 @@ void CareerBackup::checkCareerName(const std::string& career) const {
     }
 }
 
-void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target, const std::string& stagingName) {
-    const fs::path work = seasonFolder_ / std::string(kBackupFolder);
-    const fs::path staging = work / pathFromName("~" + stagingName + ".partial");
-    const fs::path old = work / pathFromName("~" + stagingName + ".old");
+namespace {
+
+// A failure's words with the working folder's name turned into the name of
+// the folder it was building, which is what the player knows.
+std::string namingTarget(std::string what, const fs::path& staging, const fs::path& target) {
+    for (const auto& [from, to] :
+         {std::pair{staging.string(), target.string()}, std::pair{describe(staging), describe(target)}}) {
+        for (std::size_t at = what.find(from); at != std::string::npos; at = what.find(from, at + to.size())) {
+            what.replace(at, from.size(), to);
+        }
+    }
+    return what;
+}
+
+}  // namespace
+
+void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target, const std::string& failed) {
+    // Built and set aside beside the target under working names, which
+    // start-up removes or puts back after a kill.
+    const fs::path staging = stagingPath(target);
+    const fs::path old = workingPath(target, WorkTag::SetAside);
     std::error_code ec;
-    fs::remove_all(staging, ec);
-    fs::remove_all(old, ec);
     try {
         copyTree(from, staging, copyDatabase_);
-    } catch (...) {
-        fs::remove_all(staging, ec);
-        throw;
-    }
-    try {
         flushStaged(staging, target);
-    } catch (const GameError&) {
-        fs::remove_all(staging, ec);
-        throw;
+    } catch (const std::exception& e) {
+        discardStaged(staging);
+        throw CareerBackupError(failed + " " + namingTarget(e.what(), staging, target));
     }
     const bool hadTarget = fs::exists(target, ec);
     if (hadTarget) {
         markWriteMoment(WriteMoment::Rename);
         fs::rename(target, old, ec);
         if (ec) {
-            const std::string why = ec.message();
-            fs::remove_all(staging, ec);
-            throw CareerBackupError("Cannot replace " + describe(target) + ": " + why);
+            discardStaged(staging);
+            throw CareerBackupError(failed + " Cannot replace " + describe(target) + ": " + ec.message());
         }
     }
     markWriteMoment(WriteMoment::Rename);
     fs::rename(staging, target, ec);
     syncFolder(target.parent_path());
-    syncFolder(work);
     if (ec) {
         const std::string why = ec.message();
         if (hadTarget) {
             std::error_code back;
             fs::rename(old, target, back);
         }
-        fs::remove_all(staging, ec);
-        throw CareerBackupError("Cannot replace " + describe(target) + ": " + why);
+        discardStaged(staging);
+        throw CareerBackupError(failed + " Cannot replace " + describe(target) + ": " + why);
     }
     fs::remove_all(old, ec);
 }
@@ -183,7 +192,7 @@ void CareerBackup::backupCareer(const std::string& career) {
     if (!fs::is_directory(source, ec)) {
         throw CareerBackupError("The career folder " + describe(source) + " does not exist");
     }
-    replaceWithCopy(source, backupFolder(career), career + ".backup");
+    replaceWithCopy(source, backupFolder(career), "The backup of the career \"" + career + "\" could not be written.");
 }
 
 void CareerBackup::restoreCareer(const std::string& career) {
@@ -192,40 +201,55 @@ void CareerBackup::restoreCareer(const std::string& career) {
     if (!fs::is_directory(source, ec)) {
         throw CareerBackupError("No backup has been created for this career");
     }
-    replaceWithCopy(source, careerFolder(career), career + ".restore");
+    replaceWithCopy(source, careerFolder(career),
+                    "The career \"" + career + "\" could not be restored from its backup.");
 }
 
 CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career) {
     DeleteOutcome out;
     const fs::path backup = backupFolder(career);
     const fs::path folder = careerFolder(career);
-    std::error_code ec;
-    // Each tree is renamed away before it is removed, so that a crash mid-way
-    // leaves the whole career or nothing (start-up removes the rest).
-    const auto removeTree = [](const fs::path& tree, std::error_code& err) {
-        const fs::path doomed = stagingPath(tree);
-        markWriteMoment(WriteMoment::Rename);
-        fs::rename(tree, doomed, err);
-        if (err) return;
-        syncFolder(tree.parent_path());
-        fs::remove_all(doomed, err);
+    const auto failed = [&out](const fs::path& tree, const std::error_code& err) {
+        if (!out.detail.empty()) out.detail += "\n";
+        out.detail += describe(tree) + ": " + err.message();
     };
-    if (fs::exists(backup, ec)) {
-        removeTree(backup, ec);
-        if (ec) {
-            out.backupFailed = true;
-            out.detail = describe(backup) + ": " + ec.message();
-        }
-    }
-    ec.clear();
+    std::error_code ec;
+    // The career goes first, renamed to a name that says it is being
+    // deleted: a kill leaves the career with its backup, or a delete that
+    // start-up finishes; never a career without its backup.
+    std::optional<fs::path> deleting;
     if (fs::exists(folder, ec)) {
-        removeTree(folder, ec);
+        const fs::path doomed = workingPath(folder, WorkTag::Deleting);
+        markWriteMoment(WriteMoment::Rename);
+        fs::rename(folder, doomed, ec);
         if (ec) {
             out.careerFailed = true;
-            if (!out.detail.empty()) {
-                out.detail += "\n";
-            }
-            out.detail += describe(folder) + ": " + ec.message();
+            failed(folder, ec);
+            return out;
+        }
+        syncFolder(folder.parent_path());
+        deleting = doomed;
+    }
+    ec.clear();
+    if (fs::exists(backup, ec)) {
+        // Renamed away before it is removed, so that no half backup stays.
+        const fs::path doomed = stagingPath(backup);
+        markWriteMoment(WriteMoment::Rename);
+        fs::rename(backup, doomed, ec);
+        if (!ec) {
+            syncFolder(backup.parent_path());
+            fs::remove_all(doomed, ec);
+        }
+        if (ec) {
+            out.backupFailed = true;
+            failed(backup, ec);
+        }
+    }
+    if (deleting) {
+        fs::remove_all(*deleting, ec);
+        if (ec) {
+            out.careerFailed = true;
+            failed(folder, ec);
         }
     }
     return out;

@@ -47,14 +47,16 @@ public:
         std::string detail;  // the system's reason when something failed
         bool ok() const { return !backupFailed && !careerFailed; }
     };
-    // Removes the career's backup (when there is one) and then the career.
+    // Removes the career and then its backup (when there is one). A career
+    // that cannot be removed keeps its backup.
     DeleteOutcome deleteCareer(const std::string& career);
 
 private:
     void checkCareerName(const std::string& career) const;
-    // Copies the tree `from` into `staging` and swaps it in as `target`.
+    // Copies the tree `from` beside `target` and swaps it in; a failure's
+    // message begins with `failed`, which names the career.
     void replaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& target,
-                         const std::string& stagingName);
+                         const std::string& failed);
 
     std::filesystem::path seasonFolder_;
     DatabaseCopier copyDatabase_;

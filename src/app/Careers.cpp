@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/FileNames.h"
+#include "data/files/Staging.h"
 
 namespace quendara {
 
@@ -21,8 +22,9 @@ std::vector<std::string> getCurrentCareers(const std::filesystem::path& seasonFo
             continue;
         }
         std::string name = nameFromPath(entry.path());
-        // Hidden folders are careers still being built.
-        if (name != kBackupFolder && !name.starts_with('.')) {
+        // Working names are careers being built, replaced or deleted;
+        // hidden folders are builds of earlier versions.
+        if (name != kBackupFolder && !name.starts_with('.') && !parseWorkingName(name)) {
             careers.push_back(std::move(name));
         }
     }

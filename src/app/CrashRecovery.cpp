@@ -6,6 +6,7 @@
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/NameChecks.h"
+#include "data/TextCodec.h"
 #include "data/files/Staging.h"
 
 namespace fs = std::filesystem;
@@ -18,17 +19,80 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The working names of the backup's swap: "~<career>.backup.partial",
-// "~<career>.restore.old" and so on, in season/backup.
-void recoverBackupSwaps(const GameFolder& folder, std::vector<std::string>& notes) {
-    const fs::path work = folder.backup();
+std::vector<fs::path> entriesOf(const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> entries;
-    for (fs::directory_iterator it(work, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         entries.push_back(it->path());
     }
-    for (const fs::path& entry : entries) {
+    return entries;
+}
+
+// A working name in `folder` with `tag`, standing for a career's folder.
+std::optional<std::string> careerOf(const fs::path& entry, WorkTag tag) {
+    const auto working = parseWorkingName(nameFromPath(entry));
+    if (!working || working->tag != tag || checkPathComponent(working->finalName)) return std::nullopt;
+    return working->finalName;
+}
+
+// Renamed away first, so that a kill cannot leave half of it in place.
+std::error_code removeTree(const fs::path& tree) {
+    const fs::path doomed = stagingPath(tree);
+    std::error_code ec;
+    fs::rename(tree, doomed, ec);
+    if (!ec) fs::remove_all(doomed, ec);
+    return ec;
+}
+
+// A career's delete cut short: the career went first, so its backup goes
+// now. A career of that name made since keeps its backup.
+void finishDeletes(const GameFolder& folder, std::vector<std::string>& notes) {
+    for (const fs::path& entry : entriesOf(folder.season())) {
+        const auto career = careerOf(entry, WorkTag::Deleting);
+        if (!career) continue;
+        std::error_code ec;
+        if (fs::exists(folder.career(*career), ec)) {
+            fs::remove_all(entry, ec);
+            continue;
+        }
+        const fs::path backup = folder.backup() / pathFromName(*career);
+        if (fs::is_directory(backup, ec)) ec = removeTree(backup);
+        if (!ec) fs::remove_all(entry, ec);
+        notes.push_back(ec ? "The delete of the career \"" + *career +
+                                 "\" was cut short and could not be finished: " + utf8ToCp1252(ec.message()) + "."
+                           : "The delete of the career \"" + *career +
+                                 "\" was cut short; the career and its backup have now been deleted.");
+    }
+}
+
+// What a backup or restore set aside while its copy took the place: put
+// back when the copy never got there, else removed.
+void settleSwaps(const fs::path& folder, bool restore, std::vector<std::string>& notes) {
+    for (const fs::path& entry : entriesOf(folder)) {
+        const auto career = careerOf(entry, WorkTag::SetAside);
+        if (!career) continue;
+        const fs::path target = folder / pathFromName(*career);
+        std::error_code ec;
+        if (fs::exists(target, ec)) {
+            fs::remove_all(entry, ec);
+            continue;
+        }
+        fs::rename(entry, target, ec);
+        syncFolder(folder);
+        notes.push_back(restore ? "The restore of the career \"" + *career +
+                                      "\" was interrupted; the career is as it was before the restore."
+                                : "The backup of the career \"" + *career +
+                                      "\" was interrupted; the previous backup is kept.");
+    }
+}
+
+// Names earlier versions of the game worked under: the backup's swap in
+// season/backup ("~<career>.backup.partial", "~<career>.restore.old" ...).
+void recoverOldBackupSwaps(const GameFolder& folder, std::vector<std::string>& notes) {
+    const fs::path work = folder.backup();
+    for (const fs::path& entry : entriesOf(work)) {
         const std::string name = nameFromPath(entry);
+        std::error_code ec;
         if (name.empty() || name[0] != '~') continue;
         if (endsWith(name, ".partial")) {
             fs::remove_all(entry, ec);
@@ -56,20 +120,28 @@ void recoverBackupSwaps(const GameFolder& folder, std::vector<std::string>& note
     }
 }
 
-// A career is built in season/.<name>.building and renamed into place when
-// whole; a killed build leaves the hidden folder. No career name starts
-// with ".", so no career of the player's has such a name.
-void removeCareerBuilds(const fs::path& season) {
-    std::error_code ec;
-    std::vector<fs::path> doomed;
-    for (fs::directory_iterator it(season, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = nameFromPath(it->path());
-        std::error_code typeEc;
-        if (name.size() > 1 + 9 && name.front() == '.' && endsWith(name, ".building") && it->is_directory(typeEc)) {
-            doomed.push_back(it->path());
+// Earlier versions built a career in season/.<name>.building and copied a
+// roster list in lists/.<name>.copying. No career or list name of the
+// player's starts with ".".
+void removeOldBuilds(const GameFolder& folder) {
+    for (const auto& [where, tail] :
+         {std::pair{folder.season(), std::string(".building")}, std::pair{folder.lists(), std::string(".copying")}}) {
+        for (const fs::path& entry : entriesOf(where)) {
+            const std::string name = nameFromPath(entry);
+            std::error_code ec;
+            if (name.size() > 1 + tail.size() && name.front() == '.' && endsWith(name, tail) &&
+                fs::is_directory(entry, ec)) {
+                fs::remove_all(entry, ec);
+            }
         }
     }
-    for (const fs::path& p : doomed) fs::remove_all(p, ec);
+}
+
+// Earlier versions copied a year's archive to "<archive>.part" in the
+// career's history folder first.
+bool isOldArchiveCopy(const fs::path& p) {
+    const std::string name = nameFromPath(p);
+    return endsWith(name, ".mdb.part") && nameFromPath(p.parent_path()) == kHistoryFolder;
 }
 
 void removeStaged(const fs::path& root) {
@@ -77,7 +149,7 @@ void removeStaged(const fs::path& root) {
     std::vector<fs::path> doomed;
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
     for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
-        if (isStagingName(it->path().filename().string())) {
+        if (isStagingName(it->path().filename().string()) || isOldArchiveCopy(it->path())) {
             doomed.push_back(it->path());
             it.disable_recursion_pending();
         }
@@ -91,8 +163,11 @@ void removeStaged(const fs::path& root) {
 
 std::vector<std::string> recoverGameFolder(const GameFolder& folder) {
     std::vector<std::string> notes;
-    recoverBackupSwaps(folder, notes);
-    removeCareerBuilds(folder.season());
+    finishDeletes(folder, notes);
+    settleSwaps(folder.season(), true, notes);
+    settleSwaps(folder.backup(), false, notes);
+    recoverOldBackupSwaps(folder, notes);
+    removeOldBuilds(folder);
     removeStaged(folder.root());
     return notes;
 }

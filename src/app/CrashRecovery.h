@@ -7,11 +7,11 @@ namespace quendara {
 
 class GameFolder;
 
-// Tidies what a killed run left in the game folder: a backup or restore
-// caught between its two renames is rolled back (the career or its backup is
-// never missing), a career build's hidden folder is removed, and everything
-// still under a staging name is removed.
-// Returns a line for each thing the user should know of.
+// Tidies what a killed run left in the game folder: a career's delete cut
+// short is finished, a backup or restore caught between its two renames is
+// rolled back (the career or its backup is never missing), and everything
+// still under a staging name is removed, as are the working folders of
+// earlier versions. Returns a line for each thing the user should know of.
 std::vector<std::string> recoverGameFolder(const GameFolder& folder);
 
 }  // namespace quendara

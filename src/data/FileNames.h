@@ -21,6 +21,8 @@ inline constexpr std::string_view kHistoryFolder = "history";
 inline constexpr std::string_view kCurrentFolder = "current";
 inline constexpr std::string_view kTemplatesFolder = "templates";
 inline constexpr std::string_view kRookieTestFolder = "rookieTest";
+// In the game folder, while a game runs on it.
+inline constexpr std::string_view kGameLockFile = "quendara.lock";
 
 // Endings.
 inline constexpr std::string_view kPlayerFileExtension = ".qzp";  // a roster list or a single player
@@ -40,9 +42,9 @@ inline constexpr std::string_view kScheduleImportDb = "s2020.mdb";
 inline constexpr std::string_view kNamesDb = "names.mdb";
 inline constexpr std::string_view kDebugTestDb = "debugTest.mdb";
 inline constexpr std::string_view kRookieTesterDb = "rookies.mdb";
-std::string yearDb(int year);         // "2021.mdb"
-std::string yearDataDb(int year);     // "2021Data.mdb"
-std::string yearGamesFile(int year);  // "2021Games.dat", what the year's archive says its players played
+std::string yearDb(int year);           // "2021.mdb"
+std::string yearDataDb(int year);       // "2021Data.mdb"
+std::string yearGamesFile(int year);    // "2021Games.dat", what the year's archive says its players played
 std::string yearPlayersFile(int year);  // "2021Players.dat", each player's part of the year's archive
 
 // Record files.

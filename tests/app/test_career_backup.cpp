@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -135,6 +136,43 @@ TEST_F(CareerBackupTest, CopyFailureIsReportedAndKeepsTheOldFolders) {
     EXPECT_THROW(b.restoreCareer("Blues"), CareerBackupError);
     EXPECT_EQ(readFile(season / "Blues" / "SeasonData.dat"), "week 2") << "a failed restore keeps the career";
     EXPECT_EQ(tree(season / "backup").size(), firstBackup.size() + 1) << "no work folders left behind";
+}
+
+// What could not be written is named as the player knows it: the career and
+// the folder being replaced, not the working folder beside it.
+TEST_F(CareerBackupTest, AFailureNamesTheCareerAndWhatCouldNotBeWritten) {
+    make().backupCareer("Blues");
+    const auto unwritable = [](const fs::path&, const fs::path& to) {
+        throw std::runtime_error(to.string() + ": unable to open database file");
+    };
+    const struct {
+        const char* what;
+        bool restore;
+        std::function<void()> arrange;
+        std::string names;
+    } cases[] = {
+        {"restore whose database cannot be written", true, [] {},
+         (season / "Blues" / "data" / "seasonStats.mdb").string()},
+        {"backup into a folder that cannot take it", false,
+         [&] {
+             fs::remove_all(season / "backup");
+             writeFile(season / "backup", "a file where the backups go");
+         },
+         (season / "backup" / "Blues").string()},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        CareerBackup b(season, unwritable);
+        try {
+            c.restore ? b.restoreCareer("Blues") : b.backupCareer("Blues");
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const CareerBackupError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("\"Blues\""), std::string::npos) << c.what << ": " << text;
+            EXPECT_NE(text.find(c.names), std::string::npos) << c.what << ": " << text;
+            EXPECT_EQ(text.find('~'), std::string::npos) << c.what << ": " << text;
+        }
+    }
 }
 
 TEST_F(CareerBackupTest, BackupOfAMissingCareerFails) {

@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CareersCase{"files are not careers", {"Blues 2020"}, {"notes.txt"}, {"Blues 2020"}},
                       CareersCase{
                           "name order regardless of case", {"zeta", "Alpha", "beta"}, {}, {"Alpha", "beta", "zeta"}},
-                      CareersCase{"a career being built is hidden", {".mine.building", "yours"}, {}, {"yours"}}),
+                      CareersCase{"a career being built is hidden", {".mine.building", "yours"}, {}, {"yours"}},
+                      CareersCase{"careers being built, replaced or deleted are hidden",
+                                  {"~mine.tmp123456", "~mine.old123456", "~theirs.del000042", "yours"},
+                                  {},
+                                  {"yours"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(CareersListing, MissingSeasonFolderHasNoCareers) {

@@ -162,19 +162,29 @@ TEST_F(StartupRepairTest, AFolderWhereAFileShouldBeIsReported) {
 
 namespace {
 
-// A killed career build leaves its hidden folder: start-up removes it, and
-// nothing a player could have named.
+// Earlier versions built a career, copied a list and archived a year under
+// other names, which killed runs left in players' folders: start-up removes
+// them, and nothing a player could have named.
 TEST_F(CrashRecoveryTest, AKilledCareerBuildsFolderIsRemoved) {
     const fs::path building = folder.season() / ".Blues.building";
     write(building / "current" / "data" / "seasonStats.mdb", "half");
     write(building / "SeasonData.dat", "half");
+    const fs::path copying = folder.lists() / ".default2020_1.copying";
+    write(copying / "seasonStats.mdb", "");
+    const fs::path archiving = folder.careerHistory("Blues") / "2020.mdb.part";
+    write(archiving, "half");
     const fs::path kept[] = {folder.career("Blues") / "SeasonData.dat",
-                             folder.career("Blues.building") / "SeasonData.dat", folder.season() / ".notes",
-                             folder.lists() / ".default2020.building" / "seasonStats.mdb"};
+                             folder.career("Blues.building") / "SeasonData.dat",
+                             folder.season() / ".notes",
+                             folder.lists() / ".default2020.building" / "seasonStats.mdb",
+                             folder.list("mine.copying") / "seasonStats.mdb",
+                             folder.careerCurrent("Blues") / "2020.mdb.part"};
     for (const fs::path& k : kept) write(k, "kept");
     write(folder.season() / ".Hawks.building", "a file, not a build");
     recoverGameFolder(folder);
     EXPECT_FALSE(fs::exists(building));
+    EXPECT_FALSE(fs::exists(copying));
+    EXPECT_FALSE(fs::exists(archiving));
     for (const fs::path& k : kept) EXPECT_EQ(read(k), "kept") << k;
     EXPECT_TRUE(fs::exists(folder.season() / ".Hawks.building"));
 }

@@ -4,6 +4,7 @@
 // either as it was or as its backup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -14,12 +15,16 @@
 #include "app/CrashRecovery.h"
 #include "app/Game.h"
 #include "app/StartUp.h"
+#include "career/start/CareerBuilder.h"
 #include "data/FileNames.h"
 #include "data/GameFolder.h"
 #include "data/Wait.h"
 #include "data/db/Database.h"
 #include "data/files/Staging.h"
+#include "data/records/SettingsRecord.h"
 #include "editors/factory/DefaultLeague.h"
+#include "editors/players/PlayerEditor.h"
+#include "editors/roster/RosterExport.h"
 #include "editors/roster/RosterImport.h"
 #include "support/KilledChild.h"
 #include "support/TempDir.h"
@@ -69,6 +74,27 @@ void expectCompleteList(const fs::path& list, const std::string& when) {
     }
 }
 
+// The files of a folder, by their path inside it.
+std::vector<std::string> filesOf(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const fs::path& p : entriesUnder(folder)) files.push_back(fs::relative(p, folder).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// No working name anywhere, and none of the hidden build folders of
+// earlier versions.
+void expectNoWorkingNames(const GameFolder& folder, const std::string& when) {
+    for (const fs::path& p : entriesUnder(folder.root())) {
+        EXPECT_FALSE(parseWorkingName(p.filename().string())) << when << ": " << p;
+    }
+    for (const fs::path& top : {folder.lists(), folder.season()}) {
+        for (const auto& e : fs::directory_iterator(top)) {
+            EXPECT_NE(e.path().filename().string().front(), '.') << when << ": " << e.path();
+        }
+    }
+}
+
 // Kill moments spread evenly over a run that passes `all` of them.
 // Sanitizer builds make each run slow, so the default is small;
 // QUENDARA_KILL_POINTS asks for more in a longer run by hand.
@@ -77,6 +103,10 @@ std::vector<long> killPoints(long all, int count) {
         count = std::atoi(env);
     }
     std::vector<long> points;
+    if (all <= count) {
+        for (long at = 1; at <= all; ++at) points.push_back(at);  // a short run is killed at each of them
+        return points;
+    }
     for (int i = 1; i <= count; ++i) points.push_back(std::max(1L, all * i / (count + 1)));
     return points;
 }
@@ -199,6 +229,113 @@ TEST_F(KillDuringWrites, RestoreOfACareer) {
         expectSoundFolder(dir.path(), "restore killed");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.backup()), fs::directory_iterator()), 1)
             << "only the backup itself stays in the backup folder";
+    }
+}
+
+// A first-started game folder with a career and its backup, copied for
+// each run of a build.
+const fs::path& careerGame() {
+    static test::TempDir dir;
+    static const bool made = [] {
+        fs::copy(reference().dir.path(), dir.path(), fs::copy_options::recursive);
+        Settings settings;
+        settings.startYear = 2020;
+        Random random(7);
+        SilentCareerBuild quiet;
+        NewCareer career;
+        career.teamListName = std::string(kDefaultRosterList);
+        buildCareer(dir.path(), career, settings, random, quiet);
+        CareerBackup(GameFolder(dir.path()).season()).backupCareer(career.careerName);
+        return true;
+    }();
+    (void)made;
+    return dir.path();
+}
+
+// Each thing the game builds under a working name, killed part way and
+// followed by the start-up tidy: the game folder holds it whole or as it
+// was before, and nothing half made.
+struct Build {
+    const char* what;
+    std::function<void(const fs::path& root)> run;
+    fs::path built;  // what it makes, inside the game folder
+};
+
+TEST_F(KillDuringWrites, EveryBuildIsWholeOrAsBefore) {
+    const auto newCareer = [](const fs::path& root) {
+        Settings settings;
+        settings.startYear = 2020;
+        Random random(7);
+        SilentCareerBuild quiet;
+        NewCareer career;
+        career.careerName = "Career02";
+        career.teamListName = std::string(kDefaultRosterList);
+        buildCareer(root, career, settings, random, quiet);
+    };
+    const auto exportList = [](const fs::path& root) {
+        NullWait wait;
+        RosterJobObserver quiet;
+        exportRosterSlot({root / "lists", std::string(kDefaultRosterList), "Exported", true}, wait, quiet);
+    };
+    const Build builds[] = {
+        {"copy of a list", [](const fs::path& root) { copyRosterList(root / "lists", "default2020", "default2020_1"); },
+         "lists/default2020_1"},
+        {"new career", newCareer, "season/Career02"},
+        {"backup over a backup", [](const fs::path& root) { CareerBackup(root / "season").backupCareer("Career01"); },
+         "season/backup/Career01"},
+        {"export to a new list", exportList, "lists/Exported"},
+    };
+    for (const Build& b : builds) {
+        test::TempDir timing;
+        fs::copy(careerGame(), timing.path(), fs::copy_options::recursive);
+        const long all = test::countMoments([&] { b.run(timing.path()); });
+        const std::vector<std::string> whole = filesOf(timing.path() / b.built);
+        for (const long at : killPoints(all, 3)) {
+            test::TempDir dir;
+            const GameFolder folder(dir.path());
+            fs::copy(careerGame(), dir.path(), fs::copy_options::recursive);
+            runKilled([&] { b.run(dir.path()); }, at);
+            recoverGameFolder(folder);
+            const std::string when = std::string(b.what) + " killed at moment " + std::to_string(at);
+            if (fs::exists(dir.path() / b.built)) {
+                EXPECT_EQ(filesOf(dir.path() / b.built), whole) << when;
+            }
+            expectNoWorkingNames(folder, when);
+            expectSoundFolder(dir.path(), when);
+        }
+    }
+}
+
+// A delete killed at any moment leaves the career with its backup, or
+// neither once start-up has finished it, and says so.
+TEST_F(KillDuringWrites, DeleteOfACareer) {
+    const auto prepare = [](const GameFolder& folder) {
+        folder.ensureCreated();
+        writeCareer(folder.career("Blues"), "played");
+        CareerBackup(folder.season()).backupCareer("Blues");
+    };
+    const auto remove = [](const GameFolder& folder) { (void)CareerBackup(folder.season()).deleteCareer("Blues"); };
+    test::TempDir timing;
+    prepare(GameFolder(timing.path()));
+    const long all = test::countMoments([&] { remove(GameFolder(timing.path())); });
+    ASSERT_FALSE(fs::exists(GameFolder(timing.path()).career("Blues")));
+    for (const long at : killPoints(all, 10)) {
+        test::TempDir dir;
+        const GameFolder folder(dir.path());
+        prepare(folder);
+        runKilled([&] { remove(folder); }, at);
+        const std::vector<std::string> notes = recoverGameFolder(folder);
+        const std::string when = "delete killed at moment " + std::to_string(at);
+        const bool career = fs::exists(folder.career("Blues"));
+        ASSERT_EQ(career, fs::exists(folder.backup() / "Blues")) << when << ": the career and its backup go together";
+        if (career) {
+            EXPECT_EQ(careerState(folder.career("Blues")), "played") << when;
+            EXPECT_EQ(careerState(folder.backup() / "Blues"), "played") << when;
+        } else {
+            ASSERT_EQ(notes.size(), 1u) << when;
+            EXPECT_NE(notes[0].find("\"Blues\""), std::string::npos) << notes[0];
+        }
+        expectNoWorkingNames(folder, when);
     }
 }
 

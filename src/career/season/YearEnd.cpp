@@ -6,8 +6,8 @@
 #include "data/records/RatingsTable.h"
 
 #include "career/fixture/FixtureGenerator.h"
-#include "career/records/ArchiveChecks.h"
 #include "career/fixture/SeasonCalendar.h"
+#include "career/records/ArchiveChecks.h"
 #include "career/records/SeasonRecord.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -28,13 +28,11 @@ void countPart(const fs::path& file, int part) {
 
 // Copied beside the archive first, so a failed copy leaves no half file.
 void archive(const fs::path& live, const fs::path& target) {
-    const fs::path partial = target.string() + ".part";
     try {
-        Database(live, OpenMode::ReadOnly).backupTo(partial);
-        commitStaged(partial, target);
+        StagedPath partial(target);
+        Database(live, OpenMode::ReadOnly).backupTo(partial.path());
+        partial.commit();
     } catch (const std::exception& e) {
-        std::error_code ec;
-        fs::remove(partial, ec);
         throw GameError("The season could not be archived to " + target.string() + ": " + e.what());
     }
 }

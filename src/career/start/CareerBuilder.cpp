@@ -40,7 +40,7 @@ char foldCp1252(char c) {
     const auto u = static_cast<unsigned char>(c);
     if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<char>(u + 0x20);
     if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 0x10);  // Š Œ Ž
-    if (u == 0x9F) return static_cast<char>(0xFF);                               // Ÿ
+    if (u == 0x9F) return static_cast<char>(0xFF);                                // Ÿ
     return c;
 }
 
@@ -62,8 +62,10 @@ bool careerNameTaken(const fs::path& season, const std::string& name) {
 std::optional<std::string> careerNameProblem(const std::string& name) {
     if (const auto problem = checkNewName(name)) return "Career name: " + *problem;
     if (sameFolderName(name, kBackupFolder))
-        return "\"" + name + "\" is kept for the game's own folder of career backups; please choose another career name.";
-    // Careers being built live under hidden names, which the careers list skips.
+        return "\"" + name +
+               "\" is kept for the game's own folder of career backups; please choose another career name.";
+    // Earlier versions built careers under hidden names, which start-up
+    // removes and the careers list skips.
     if (name.front() == '.') return "A career name cannot start with \".\".";
     return std::nullopt;
 }
@@ -72,12 +74,6 @@ std::optional<std::string> careerNameProblem(const std::string& name) {
 std::vector<std::string> clubFiles(const std::string& club) {
     return {clubListFile(club), clubChangesFile(club), clubCurrent22File(club), clubDefaultFile(club),
             clubTextFile(club)};
-}
-
-// Removes a folder tree; quietly, as it runs while another failure is reported.
-void removeQuietly(const fs::path& folder) {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
 }
 
 struct Progress {
@@ -91,10 +87,6 @@ struct Progress {
 };
 
 }  // namespace
-
-fs::path careerBuildFolder(const fs::path& seasonFolder, const std::string& careerName) {
-    return seasonFolder / pathFromName("." + careerName + ".building");
-}
 
 std::vector<CareerRefusal> checkNewCareer(const fs::path& gameRoot, const NewCareer& career, int startYear) {
     std::vector<CareerRefusal> refusals;
@@ -305,22 +297,22 @@ BuiltCareer buildCareer(const fs::path& gameRoot, const NewCareer& career, const
     if (!refusals.empty()) throw CareerBuildError(refusals.front().title, refusals.front().text);
 
     const fs::path season = gameRoot / kSeasonFolder;
-    const fs::path building = careerBuildFolder(season, career.careerName);
     const fs::path target = season / pathFromName(career.careerName);
-    // A build killed before may have left its folder; it was never a career.
-    removeQuietly(building);
     try {
         fs::create_directories(season);
-        Build build(gameRoot, career, settings, random, observer, makers, building);
+        // A build of this name killed before may have left its folder; it
+        // was never a career.
+        discardStagedOf(target);
+        StagedPath building(target);
+        Build build(gameRoot, career, settings, random, observer, makers, building.path());
         try {
             build.run();
         } catch (...) {
             build.closeDatabases();
             throw;
         }
-        commitStaged(building, target);
+        building.commit();
     } catch (const std::exception& e) {
-        removeQuietly(building);
         throw CareerBuildError("Career Not Created", std::string("The career could not be created: ") + e.what());
     }
     BuiltCareer built;

@@ -89,9 +89,6 @@ struct BuiltCareer {
     int seasonYear = 0;
 };
 
-// The folder a career is built in before it takes its name.
-std::filesystem::path careerBuildFolder(const std::filesystem::path& seasonFolder, const std::string& careerName);
-
 // Builds the career with the loaded settings. Throws CareerBuildError when
 // a check of checkNewCareer fails (nothing written) or a step fails (what
 // was built is removed again; the message says what failed).

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace quendara {
 
@@ -20,39 +21,71 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kStageDigits = 6;
-constexpr std::string_view kTmpTag = ".tmp";
-constexpr std::string_view kPendTag = ".pend";
 
-fs::path stagedName(const fs::path& finalPath, std::string_view tag) {
-    std::string digits = std::to_string(CareerStore::inUse().stagingDraw()() % 1000000);
-    digits.insert(0, kStageDigits - digits.size(), '0');
-    const fs::path folder = finalPath.has_parent_path() ? finalPath.parent_path() : fs::path(".");
-    return folder / ("~" + finalPath.filename().string() + std::string(tag) + digits);
+struct TagName {
+    WorkTag tag;
+    std::string_view text;
+};
+constexpr TagName kTags[] = {
+    {WorkTag::Staged, ".tmp"}, {WorkTag::Pending, ".pend"}, {WorkTag::SetAside, ".old"}, {WorkTag::Deleting, ".del"}};
+
+std::string_view tagText(WorkTag tag) {
+    for (const TagName& t : kTags)
+        if (t.tag == tag) return t.text;
+    return kTags[0].text;
 }
 
-// "~", a final name (`finalName` when given), the tag and six digits. A
-// typed name never begins with "~", so none matches.
-bool isStagedName(std::string_view name, std::string_view tag, std::string_view finalName) {
-    if (name.size() < 2 + tag.size() + kStageDigits || name.front() != '~') return false;
+// "~", a final name, the tag and six digits, or nullopt.
+std::optional<std::string_view> finalNameFor(std::string_view name, std::string_view tag) {
+    if (name.size() < 2 + tag.size() + kStageDigits || name.front() != '~') return std::nullopt;
     const std::size_t at = name.size() - kStageDigits - tag.size();
-    if (name.substr(at, tag.size()) != tag) return false;
-    if (!finalName.empty() && name.substr(1, at - 1) != finalName) return false;
+    if (name.substr(at, tag.size()) != tag) return std::nullopt;
     for (std::size_t i = at + tag.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') return false;
+        if (name[i] < '0' || name[i] > '9') return std::nullopt;
     }
-    return true;
+    return name.substr(1, at - 1);
+}
+
+bool hasTag(std::string_view name, WorkTag tag, std::string_view finalName = {}) {
+    const auto found = finalNameFor(name, tagText(tag));
+    return found && (finalName.empty() || *found == finalName);
 }
 
 }  // namespace
 
-fs::path stagingPath(const fs::path& finalPath) { return stagedName(finalPath, kTmpTag); }
+fs::path workingPath(const fs::path& finalPath, WorkTag tag) {
+    std::string digits = std::to_string(CareerStore::inUse().stagingDraw()() % 1000000);
+    digits.insert(0, kStageDigits - digits.size(), '0');
+    const fs::path folder = finalPath.has_parent_path() ? finalPath.parent_path() : fs::path(".");
+    return folder / ("~" + finalPath.filename().string() + std::string(tagText(tag)) + digits);
+}
 
-bool isStagingName(std::string_view name) { return isStagedName(name, kTmpTag, {}); }
+std::optional<WorkingName> parseWorkingName(std::string_view name) {
+    for (const TagName& t : kTags) {
+        if (const auto found = finalNameFor(name, t.text)) return WorkingName{std::string(*found), t.tag};
+    }
+    return std::nullopt;
+}
 
-fs::path pendingStagePath(const fs::path& finalPath) { return stagedName(finalPath, kPendTag); }
+fs::path stagingPath(const fs::path& finalPath) { return workingPath(finalPath, WorkTag::Staged); }
+
+bool isStagingName(std::string_view name) { return hasTag(name, WorkTag::Staged); }
+
+fs::path pendingStagePath(const fs::path& finalPath) { return workingPath(finalPath, WorkTag::Pending); }
 
 bool isPendingStageName(std::string_view name, std::string_view finalName) {
-    return isStagedName(name, kPendTag, finalName);
+    return hasTag(name, WorkTag::Pending, finalName);
+}
+
+void discardStagedOf(const fs::path& finalPath) noexcept {
+    const fs::path folder = finalPath.has_parent_path() ? finalPath.parent_path() : fs::path(".");
+    const std::string finalName = finalPath.filename().string();
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (hasTag(it->path().filename().string(), WorkTag::Staged, finalName)) doomed.push_back(it->path());
+    }
+    for (const fs::path& p : doomed) discardStaged(p);
 }
 
 int syncFolderError(const fs::path& folder) noexcept {

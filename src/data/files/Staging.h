@@ -5,6 +5,8 @@
 // the new, never half of one; start-up removes what a kill left staged.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quendara {
@@ -12,6 +14,26 @@ namespace quendara {
 // Characters a staging name adds to the final name at most ("~" + name +
 // ".pend" and six digits): names the user types keep room for them.
 inline constexpr std::size_t kStagingExtraChars = 1 + 5 + 6;
+
+// The one rule of the game's working names: "~", the final name, a tag and
+// six digits. A typed name never begins with "~" (checkNewName), so none
+// matches. The tag says what start-up does with one a killed run left:
+enum class WorkTag {
+    Staged,    // ".tmp": half made, or on its way out; removed
+    Pending,   // ".pend": waits for its list's commit; the career's load settles it
+    SetAside,  // ".old": what a swap replaces; put back when its final name is free, else removed
+    Deleting,  // ".del": a career being deleted; the delete is finished
+};
+
+// <folder>/~<name><tag>NNNNNN, a fresh name beside `finalPath`.
+std::filesystem::path workingPath(const std::filesystem::path& finalPath, WorkTag tag);
+
+struct WorkingName {
+    std::string finalName;
+    WorkTag tag;
+};
+// What a working name stands for; nullopt for any other name.
+std::optional<WorkingName> parseWorkingName(std::string_view fileName);
 
 // <folder>/~<name>.tmpNNNNNN, a fresh name beside `finalPath`.
 std::filesystem::path stagingPath(const std::filesystem::path& finalPath);
@@ -27,6 +49,10 @@ std::filesystem::path pendingStagePath(const std::filesystem::path& finalPath);
 
 // True for a name pendingStagePath makes (for `finalName` when given).
 bool isPendingStageName(std::string_view fileName, std::string_view finalName = {});
+
+// Removes every staged name of `finalPath` beside it (what killed builds of
+// it left); never throws.
+void discardStagedOf(const std::filesystem::path& finalPath) noexcept;
 
 // Flushes a folder's entries (a rename within it) to disk. A failure throws
 // GameError naming the folder: the rename happened, but a power cut may

@@ -8,6 +8,8 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/db/Database.h"
+#include "data/files/Staging.h"
+#include "data/files/WriteMoments.h"
 #include "data/records/RatingsTable.h"
 #include "development/DevelopmentRatings.h"
 #include "editors/players/NameEditor.h"
@@ -257,21 +259,22 @@ void copyRosterList(const fs::path& listsFolder, const std::string& slot, const 
     }
     const fs::path source = pathNoCase(listsFolder, slot);
     const fs::path sourceDb = slotDatabase(source);
-    const fs::path building = listsFolder / pathFromName("." + newName + ".copying");
-    std::error_code ec;
-    fs::remove_all(building, ec);
+    // Built under a working name, which start-up removes when a kill cuts
+    // the copy short, and renamed into place when whole.
     try {
-        fs::create_directories(building);
+        StagedPath building(listsFolder / pathFromName(newName));
+        fs::create_directories(building.path());
         {
             Database db(sourceDb, OpenMode::ReadOnly);
-            db.backupTo(building / pathFromName(kSeasonStatsDb));
+            db.backupTo(building.path() / pathFromName(kSeasonStatsDb));
         }
+        markWriteMoment(WriteMoment::Write);
         for (const std::string& club : listSubfolders(source)) {
             const fs::path from = source / pathFromName(club);
             if (!resolveNoCase(from, clubListFile(club))) {
                 continue;  // no club: a coach folder or something of the user's
             }
-            const fs::path to = building / pathFromName(club);
+            const fs::path to = building.path() / pathFromName(club);
             fs::create_directory(to);
             for (const std::string& file : {clubListFile(club), clubChangesFile(club), clubCurrent22File(club),
                                             clubDefaultFile(club), clubTextFile(club)}) {
@@ -279,10 +282,10 @@ void copyRosterList(const fs::path& listsFolder, const std::string& slot, const 
                     fs::copy_file(*found, to / pathFromName(file));
                 }
             }
+            markWriteMoment(WriteMoment::Write);
         }
-        fs::rename(building, listsFolder / pathFromName(newName));
+        building.commit();
     } catch (const std::exception& e) {
-        fs::remove_all(building, ec);
         throw RosterEditError(std::string("The list could not be copied: ") + e.what());
     }
 }

@@ -10,6 +10,7 @@
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
+#include "data/files/Staging.h"
 #include "market/DraftFile.h"
 
 #include <map>
@@ -60,7 +61,8 @@ void expectTurned(YearEndCareer& c) {
     EXPECT_EQ(s.calendar, buildCalendar(c.year + 1));
     EXPECT_TRUE(fs::exists(c.history() / yearDataDb(c.year)));
     EXPECT_TRUE(fs::exists(c.history() / yearDb(c.year)));
-    EXPECT_FALSE(fs::exists(c.history() / (yearDb(c.year) + ".part")));
+    for (const auto& e : fs::directory_iterator(c.history()))
+        EXPECT_FALSE(parseWorkingName(e.path().filename().string())) << e.path();
     EXPECT_EQ(c.count("lineupType = 'v'"), 0);
     EXPECT_GT(c.count("lineupType = 'iv'"), 0);
     EXPECT_TRUE(fs::exists(draftPickFilePath(c.root, c.year + 1)));

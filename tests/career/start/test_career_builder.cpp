@@ -14,6 +14,7 @@
 #include "career/start/CareerSeason.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
+#include "data/files/Staging.h"
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 #include "market/ResignPriority.h"
@@ -213,13 +214,14 @@ TEST_F(CareerBuild, AFailurePartWayLeavesNothingAndTheNameBuildsAgain) {
     }
     EXPECT_TRUE(fs::is_empty(season()));
 
-    // A build killed part way leaves only its hidden folder; the next build
+    // A build killed part way leaves only its working folder; the next build
     // of that name clears it.
-    fs::create_directories(careerBuildFolder(season(), "Career01") / "current");
-    std::ofstream(careerBuildFolder(season(), "Career01") / "SeasonData.dat") << "half";
+    const fs::path killed = stagingPath(season() / "Career01");
+    fs::create_directories(killed / "current");
+    std::ofstream(killed / "SeasonData.dat") << "half";
     build();
     EXPECT_TRUE(fs::exists(season() / "Career01" / "SeasonData.dat"));
-    EXPECT_FALSE(fs::exists(careerBuildFolder(season(), "Career01")));
+    EXPECT_FALSE(fs::exists(killed));
 }
 
 struct RefusalCase {

@@ -1,0 +1,117 @@
+// One running game to a game folder: a second program started on the folder
+// is refused before it touches anything, and a lock a killed game left is
+// taken over. The second program dies at its first write
+// (QUENDARA_KILL_AT=any:1), so one that goes on where it should stop
+// ends there instead of running on.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ui/GameFolderLock.h"
+#include "data/GameFolder.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace quendara;
+
+namespace {
+
+struct Start {
+    bool wentOn = false;  // killed at its first write
+    int exitCode = -1;
+    std::string output;
+};
+
+Start startGame(const fs::path& root, const std::vector<std::string>& args = {}) {
+    const test::TempDir outDir;
+    const fs::path out = outDir.path() / "out.txt";
+    std::vector<std::string> argv = {QUENDARA_SCRIPTED_START};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = {"QUENDARA_HOME=" + root.string(), "QUENDARA_KILL_AT=any:1",
+                                    "QT_QPA_PLATFORM=offscreen"};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view v(*e);
+        if (!v.starts_with("QUENDARA_HOME=") && !v.starts_with("QUENDARA_KILL_AT=") &&
+            !v.starts_with("QT_QPA_PLATFORM="))
+            env.emplace_back(v);
+    }
+    std::vector<char*> argp;
+    for (std::string& a : argv) argp.push_back(a.data());
+    argp.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    EXPECT_EQ(spawned, 0) << "cannot start " << argp[0];
+    Start start;
+    if (spawned != 0) return start;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    start.wentOn = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    start.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ostringstream text;
+    text << std::ifstream(out).rdbuf();
+    start.output = text.str();
+    return start;
+}
+
+std::vector<fs::path> entriesOf(const fs::path& root) {
+    std::vector<fs::path> all;
+    for (const auto& e : fs::recursive_directory_iterator(root)) all.push_back(e.path());
+    return all;
+}
+
+TEST(OneGamePerFolder, ASecondStartIsRefusedBeforeItTouchesTheFolder) {
+    const test::TempDir dir;
+    const GameFolder folder(dir.path() / "game");
+    // This test's program is the game that runs on the folder.
+    GameFolderLock running(folder);
+    fs::create_directories(folder.root());
+    ASSERT_TRUE(running.tryLock());
+    const std::vector<fs::path> before = entriesOf(folder.root());
+
+    const Start second = startGame(folder.root());
+    EXPECT_FALSE(second.wentOn) << "the second game went on to write:\n" << second.output;
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_NE(second.output.find("box: Quendara: Quendara is already running"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find(folder.root().string()), std::string::npos) << "it names the folder";
+    EXPECT_EQ(entriesOf(folder.root()), before);
+
+    // A question for the program alone is answered while a game runs.
+    const Start check = startGame(folder.root(), {"--check-install"});
+    EXPECT_FALSE(check.wentOn);
+    EXPECT_NE(check.output.find("pictures: "), std::string::npos) << check.output;
+    EXPECT_EQ(check.output.find("already running"), std::string::npos) << check.output;
+}
+
+TEST(OneGamePerFolder, ALockLeftByAKilledGameIsTakenOver) {
+    const test::TempDir dir;
+    const GameFolder folder(dir.path() / "game");
+    const Start killed = startGame(folder.root());
+    ASSERT_TRUE(killed.wentOn) << killed.output;
+    ASSERT_TRUE(fs::exists(folder.root() / "quendara.lock")) << "the killed game left its lock";
+
+    const Start next = startGame(folder.root());
+    EXPECT_TRUE(next.wentOn) << "the next game did not go on:\n" << next.output;
+    EXPECT_EQ(next.output.find("already running"), std::string::npos) << next.output;
+}
+
+}  // namespace
