@@ -158,7 +158,7 @@ TEST_F(RedraftForms, TheCardShowsTheSeasonBeforeTheSettingsFirstYear) {
     auto* avail = child<QTableWidget>(form, "flexAvail");
     ASSERT_EQ(avail->item(0, 0)->text(), "Player 59");
     avail->setCurrentCell(0, 0);
-    EXPECT_EQ(child<QLabel>(form, "lblKicks_0")->text(), "15");
+    EXPECT_EQ(child<QLabel>(form, "lblKicks_0")->text(), "15.0") << "season averages read with one decimal, as goals do";
 }
 
 class StatsForms : public ::testing::Test {
