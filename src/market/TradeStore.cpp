@@ -30,10 +30,12 @@ void ensureTables(Database& db) {
                   " (Seq INTEGER PRIMARY KEY, Path TEXT, Bytes BLOB);"
                   "CREATE TABLE IF NOT EXISTS " +
                   quoteIdentifier(kStoredTable) + " (Year INTEGER PRIMARY KEY, Picks INTEGER)");
-    // Years stored by an older build: their picks not counted.
-    if (db.scalar("SELECT count(*) FROM pragma_table_info(?) WHERE name = 'Picks'", {std::string(kStoredTable)})
-            .toInt() == 0)
-        db.exec("ALTER TABLE " + quoteIdentifier(kStoredTable) + " ADD COLUMN Picks INTEGER");
+    // Years stored by an older build: their picks not counted, or not kept.
+    for (const auto& [column, kind] : {std::pair{"Picks", "INTEGER"}, std::pair{"PickList", "TEXT"}})
+        if (db.scalar("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?",
+                      {std::string(kStoredTable), std::string(column)})
+                .toInt() == 0)
+            db.exec("ALTER TABLE " + quoteIdentifier(kStoredTable) + " ADD COLUMN " + column + " " + kind);
 }
 
 int pickCount(const DraftFile& picks) {
@@ -75,6 +77,25 @@ bool tradeFilesPending(const fs::path& careerRoot) {
     return db.hasTable(kFilesTable) && db.scalar("SELECT COUNT(*) FROM " + quoteIdentifier(kFilesTable)).toInt() > 0;
 }
 
+std::string tradedPickList(const DraftFile& picks) {
+    std::string list;
+    for (int round = 1; round <= kDraftRounds; ++round)
+        for (const auto& [from, to] : tradedPicks(picks, round))
+            list += std::to_string(round) + "\t" + from + "\t" + to + "\n";
+    return list;
+}
+
+std::optional<std::string> tradedPickListStored(const fs::path& careerRoot, int year) {
+    const fs::path file = statsFile(careerRoot);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    Database db(file, OpenMode::ReadOnly);
+    if (!db.hasTable(kStoredTable)) return std::nullopt;
+    RecordSet row = db.query("SELECT * FROM " + quoteIdentifier(kStoredTable) + " WHERE Year = ?", {year});
+    if (row.eof() || !row.hasColumn("PickList") || row.isNull("PickList")) return std::nullopt;
+    return row.getText("PickList");
+}
+
 std::optional<int> tradedPicksStored(const fs::path& careerRoot, int year) {
     const fs::path file = statsFile(careerRoot);
     std::error_code ec;
@@ -100,8 +121,8 @@ void listTradeStore(Database& stats, const fs::path& careerRoot, int year, const
     for (std::size_t i = 0; i < files.size(); ++i)
         if (!staged[i].stored.empty())
             file.run({files[i].file.lexically_relative(careerRoot).generic_string(), staged[i].stored});
-    stats.exec("INSERT OR REPLACE INTO " + quoteIdentifier(kStoredTable) + " (Year, Picks) VALUES (?, ?)",
-               {year, pickCount(picks)});
+    stats.exec("INSERT OR REPLACE INTO " + quoteIdentifier(kStoredTable) + " (Year, Picks, PickList) VALUES (?, ?, ?)",
+               {year, pickCount(picks), tradedPickList(picks)});
 }
 
 void writeTradeFiles(Database& stats, const fs::path& careerRoot, const std::function<void(TradeStorePoint)>& hook) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/db/PendingFiles.h"
@@ -47,6 +48,13 @@ bool tradeWeekStored(const std::filesystem::path& careerRoot, int year);
 // nullopt when the week is not stored, -1 when it was stored by a build
 // that did not count them.
 std::optional<int> tradedPicksStored(const std::filesystem::path& careerRoot, int year);
+// The picks the year's stored trade week left traded, one line a pick
+// ("round<tab>from<tab>to", in the pick file's order): nullopt when the
+// week is not stored or was stored by a build that did not keep them.
+std::optional<std::string> tradedPickListStored(const std::filesystem::path& careerRoot, int year);
+// A pick file's traded picks as the stored week keeps them.
+std::string tradedPickList(const DraftFile& picks);
+
 // Whether a stored week's files wait to be written (finishPendingTrades).
 bool tradeFilesPending(const std::filesystem::path& careerRoot);
 

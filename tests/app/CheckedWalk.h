@@ -13,6 +13,8 @@
 #include "career/fixture/FixtureFile.h"
 #include "career/records/SeasonRecord.h"
 #include "career/week/CareerFilesCheck.h"
+#include "career/week/ClubRecordsCheck.h"
+#include "career/week/SeasonResultsCheck.h"
 #include "data/files/CareerPaths.h"
 #include "support/CareerInvariants.h"
 
@@ -26,6 +28,8 @@ inline std::vector<std::string> loadRefusals(const std::filesystem::path& career
         if (problem) found.push_back("the load refuses: " + *problem);
     };
     try {
+        // As a load keeps its connections while it checks.
+        const DatabaseReuse reuse;
         const CareerPaths paths(careerRoot);
         const SeasonRecord record = readSeasonRecord(paths.seasonRecordFile());
         add(checkSeasonRecordFields(record, paths.seasonRecordFile()));
@@ -36,8 +40,14 @@ inline std::vector<std::string> loadRefusals(const std::filesystem::path& career
         add(checkFixturePairs(fixture, record, paths.fixtureFile()));
         add(checkFixtureRounds(fixture, record, paths.fixtureFile()));
         add(checkSeasonRecordAgainstResults(record, careerRoot, paths.seasonRecordFile()));
+        add(checkRecordAgainstSteps(record, careerRoot, paths.seasonRecordFile()));
+        add(checkResultTables(careerRoot));
+        add(checkResultsAgainstFixture(fixture, record, careerRoot, paths.fixtureFile()));
+        add(checkPlayerGames(careerRoot, record));
         add(checkDraftPickFile(careerRoot, record));
         add(checkCareerRecordFiles(careerRoot, record));
+        add(checkClubRecordsAgainstCareer(careerRoot, record));
+        add(checkCoachRecordAgainstResults(careerRoot, record));
         add(checkYearFiles(careerRoot, record));
         if (record.reservedInteger == 0) add(checkCareerRosters(careerRoot, record));
     } catch (const std::exception& e) {

@@ -53,6 +53,49 @@ inline void editSeasonRecord(const fs::path& careerRoot, const std::function<voi
     writeSeasonRecord(seasonRecordPath(careerRoot), r);
 }
 
+// A grand final stored for a season skipped to its last week, as a full
+// time stores one, so that the career's files agree on it: the result
+// (the Cats beat the Blues 100 to 50), its votes, crowd and leaders, a game
+// for 22 of each club in the season's and the career's totals, the
+// fixture's grand final and the coach's win.
+inline void storeStandInGrandFinal(const fs::path& careerRoot) {
+    const fs::path data = careerRoot / kCurrentFolder / kDataFolder;
+    {
+        Database results(data / kSeasonDataDb);
+        results.exec(
+            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
+            "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
+        results.exec("INSERT INTO Votes (Type, Rnd, HomeTeam, AwayTeam) VALUES ('GF', 5, 'Cats', 'Blues')");
+        results.exec("INSERT INTO Crowds (Type, Rnd, HomeTeam, AwayTeam) VALUES ('Finals', 5, 'Cats', 'Blues')");
+        results.exec("INSERT INTO best (Type, Rnd) VALUES ('Finals', 5)");
+    }
+    Database stats(data / kSeasonStatsDb);
+    Database history(careerRoot / kHistoryFolder / kPlayerHistoryDb);
+    for (const char* club : {"Cats", "Blues"}) {
+        std::vector<std::string> played;
+        for (RecordSet r =
+                 stats.query("SELECT Name FROM AllPlayerStats WHERE team = ? ORDER BY rowid LIMIT 22", {club});
+             !r.eof(); r.moveNext())
+            played.push_back(r.getText("Name"));
+        for (const std::string& name : played)
+            for (Database* db : {&stats, &history})
+                db->exec("UPDATE AllPlayerStats SET Games = Games + 1 WHERE Name = ?", {name});
+    }
+    // The fixture draws it.
+    const fs::path fixtureFile = careerRoot / kCurrentFolder / "schedule" / kScheduleDataFile;
+    FixtureFile fixture = readFixtureFile(fixtureFile);
+    FixtureRound* final = findRound(fixture.finalsRounds, 5);
+    ASSERT_TRUE(final != nullptr && final->slotCount() >= 1) << "no grand final in the fixture";
+    (*final->homeTeams)[1] = "Cats";
+    (*final->awayTeams)[1] = "Blues";
+    writeFixtureFile(fixtureFile, fixture);
+    const SeasonRecord r = readSeasonRecord(seasonRecordPath(careerRoot));
+    CoachRecord coach = readCoachRecord(coachRecordPath(careerRoot, r.userName));
+    auto& wins = coach.seasonItems[2][static_cast<std::size_t>(r.seasonNumber - 1)];
+    wins = static_cast<std::int16_t>(wins + 1);
+    writeCoachRecord(coachRecordPath(careerRoot, r.userName), coach);
+}
+
 struct CycleStop : std::runtime_error {
     CycleStop() : std::runtime_error("stopped") {}
 };

@@ -164,12 +164,7 @@ inline SeasonSpan shortSeason(CycleCareer& c, int toRound = 4) {
     const auto last = static_cast<std::size_t>(kCalendarWeeks);
     const WeekKind grandFinal{SeasonPhase::Finals, r.calendar.weekEvents[last], r.calendar.weekRounds[last]};
     setStoredWeek(c.root, kCalendarWeeks, static_cast<int>(weekTasks(grandFinal).size()) - 1);
-    {
-        Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb);
-        data.exec(
-            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
-            "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
-    }
+    storeStandInGrandFinal(c.root);
     // The skipped season's re-signings: without them the contract roll-over
     // would leave clubs too few players to field a side. As the computer
     // clubs sign, in their priority order and no more than the re-signing

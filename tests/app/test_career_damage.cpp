@@ -26,6 +26,7 @@
 #include "data/schema/CareerSchemas.h"
 #include "market/ContractRollOver.h"
 #include "market/DraftFile.h"
+#include "market/TradeStore.h"
 #include "market/TradeWeek.h"
 #include "matchday/LineupFiles.h"
 #include "stats/BrowserOptions.h"
@@ -270,6 +271,21 @@ TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
             EXPECT_EQ(loadSaying(copy).said, "") << file << " " << what << ": sound after it was made again";
         }
     }
+    // Through the off-season a line-up still names players who have left
+    // the club, but a name cut short is nobody's: picked again, and told.
+    editSeasonRecord(c.root, [](SeasonRecord& r) {
+        r.weekIndex = static_cast<std::int16_t>(weekWithEvent(r.calendar, kNationalDraftWeek) + 1);
+        r.taskStep = 0;
+    });
+    const fs::path copy = copyGame(game);
+    const fs::path current22 = copy / club / clubCurrent22File("Cats");
+    cutInAName(current22);
+    const Load l = loadSaying(copy);
+    ASSERT_EQ(l.refused, std::nullopt);
+    EXPECT_NE(l.said.find(clubCurrent22File("Cats")), std::string::npos) << l.said;
+    const LineupFile picked = readCurrentLineup(copy / club.parent_path(), "Cats");
+    EXPECT_EQ(std::count(picked.names.begin(), picked.names.end(), std::string()), 0) << "a slot left empty";
+    EXPECT_EQ(loadSaying(copy).said, "") << "sound after it was picked again";
     fs::remove_all(copyGame(game));
 }
 
@@ -316,8 +332,8 @@ fs::path secondYearInTheDraft(CycleCareer& c) {
     appendTradedPick(picks, 1, "Cats", "Swans");
     writeDraftFile(draftPickFilePath(c.root, r.year), picks);
     Database stats(c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb);
-    stats.exec("CREATE TABLE IF NOT EXISTS TradeWeekStored (Year INTEGER PRIMARY KEY, Picks INTEGER)");
-    stats.exec("INSERT INTO TradeWeekStored (Year, Picks) VALUES (?, 1)", {r.year});
+    stats.exec("CREATE TABLE IF NOT EXISTS TradeWeekStored (Year INTEGER PRIMARY KEY, Picks INTEGER, PickList TEXT)");
+    stats.exec("INSERT INTO TradeWeekStored (Year, Picks, PickList) VALUES (?, 1, ?)", {r.year, tradedPickList(picks)});
     // The closed season played a match: one of the Cats' games, stored in
     // both archives.
     {
@@ -344,6 +360,14 @@ int stepOf(const fs::path& careerRoot, int week, Task task) {
     const std::vector<Task> tasks = weekTasks({calendar.weekPhases[w], calendar.weekEvents[w], calendar.weekRounds[w]});
     const auto at = std::find(tasks.begin(), tasks.end(), task);
     return at == tasks.end() ? -1 : static_cast<int>(at - tasks.begin());
+}
+
+// The stored week moved back, the steps of the weeks after it forgotten as
+// they were then.
+void setStoredWeekBack(const fs::path& careerRoot, int week, int step) {
+    setStoredWeek(careerRoot, week, step);
+    Database stats(weekCommitDb(careerRoot));
+    if (stats.hasTable("WeekSteps")) stats.exec("DELETE FROM WeekSteps WHERE Week > ?", {week});
 }
 
 // The career of a game folder, opened as the program opens it.
@@ -420,7 +444,7 @@ fs::path killedPastTradeWeek(const fs::path& game, const fs::path& career) {
     const int week = weekWithEvent(r.calendar, "Start of Off-Season/Trade Week");
     fs::path copy = killedCopy(game, "trade-week", [&](const fs::path& g, bool& ready) {
         const fs::path at = g / career;
-        setStoredWeek(at, week, stepOf(at, week, Task::TradeWeek));
+        setStoredWeekBack(at, week, stepOf(at, week, Task::TradeWeek));
         Database(at / kCurrentFolder / kDataFolder / kSeasonStatsDb)
             .exec("DELETE FROM TradeWeekStored WHERE Year = ?", {r.year});
         fs::remove(draftPickFilePath(at, r.year));
@@ -458,7 +482,7 @@ fs::path killedPastRollOver(const fs::path& game, const fs::path& career) {
         const fs::path at = g / career;
         const fs::path current = at / kCurrentFolder;
         const fs::path lists = current / kListsFolder;
-        setStoredWeek(at, week, stepOf(at, week, Task::PlayerContracts));
+        setStoredWeekBack(at, week, stepOf(at, week, Task::PlayerContracts));
         const OpenCareer open(g);
         TeamListFile cats = readTeamList(lists, "Cats");
         TeamListFile swans = readTeamList(lists, "Swans");
@@ -608,8 +632,7 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         archiveSql("the stats archive of another year", statsArchive,
                    "UPDATE " + quoteIdentifier(player) + " SET Year = Year - 1");
     }
-    archiveSql("the results archive of another year", dataArchive,
-               "UPDATE TeamResults SET Rnd = Rnd + 3");
+    archiveSql("the results archive of another year", dataArchive, "UPDATE TeamResults SET Rnd = Rnd + 3");
     archiveSql("the stats archive emptied", statsArchive, "DELETE FROM AllPlayerStats");
     archiveSql("the results archive emptied", dataArchive, "DELETE FROM TeamResults");
     // The running season's tables emptied.
@@ -644,9 +667,8 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
 
     // Files a later week reads: the crop the drafts draft from, and the
     // national draft's record the rookie draft reads.
-    cases.push_back({"the rookie crop deleted", clubListFile(rookieClub), [lists](const fs::path& g) {
-                         fs::remove(teamListPath(g / lists, rookieClub));
-                     }});
+    cases.push_back({"the rookie crop deleted", clubListFile(rookieClub),
+                     [lists](const fs::path& g) { fs::remove(teamListPath(g / lists, rookieClub)); }});
     const fs::path nationalRecord = fs::path(kHistoryFolder) / draftFile(year, kNationalDraftTag);
     cases.push_back({"the national draft held, its record missing", nationalRecord.string(), [&](const fs::path& g) {
                          editSeasonRecord(g / career, [](SeasonRecord& r) { r.taskStep = 2; });
@@ -667,6 +689,12 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
                          fs::remove(g / picks);
                          Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
                              .exec("UPDATE TradeWeekStored SET Picks = NULL WHERE Year = ?", {year});
+                     }});
+    cases.push_back({"another year's pick file, as many picks of other clubs", picks.filename().string(),
+                     [picks](const fs::path& g) {
+                         DraftFile other = resetDraftFile(static_cast<int>(leagueClubs().size()) + 1);
+                         appendTradedPick(other, 1, "Lions", "Crows");
+                         writeDraftFile(g / picks, other);
                      }});
     cases.push_back({"last year's pick file, one pick where the year traded two", picks.filename().string(),
                      [career, year](const fs::path& g) {
@@ -701,7 +729,8 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         [&] {
             Database stats(weekCommitDb(c.root));
             Transaction t = stats.transaction();
-            markWeekStep(stats, {c.state->seasonYear, c.state->weekIndex, "roster"});
+            const SeasonRecord at = readSeasonRecord(seasonRecordPath(c.root));
+            markWeekStep(stats, {at.year, at.weekIndex, "roster"});
             listWeekFiles(stats, c.root, {{rosterFile, updated}});
             t.commit();
             writeWeekFiles(stats, c.root);
@@ -740,7 +769,8 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     for (const auto& [what, sql] :
          {std::pair{"cut to one byte", "UPDATE WeekFiles SET Bytes = x'01'"},
           std::pair{"without its bytes", "UPDATE WeekFiles SET Bytes = NULL"},
-          std::pair{"listed twice", "INSERT INTO WeekFiles (Seq, Path, Bytes) SELECT Seq + 1, Path, Bytes FROM WeekFiles"}})
+          std::pair{"listed twice",
+                    "INSERT INTO WeekFiles (Seq, Path, Bytes) SELECT Seq + 1, Path, Bytes FROM WeekFiles"}})
         cases.push_back({std::string("the listed roster ") + what, clubListFile("Cats"),
                          [listDb, sql = std::string(sql)](const fs::path& g) { Database(g / listDb).exec(sql); }});
 
@@ -754,14 +784,13 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         fs::path game;
         fs::path db;  // the list's database, in the career
         std::string_view table;
-        std::string lost;  // the file the load names when every row is gone
+        std::string lost;  // the list's database, named when every row is gone
     } killed[] = {
         {"full time", killedPastFullTime(season), fs::path(kCurrentFolder) / kDataFolder / kSeasonDataDb,
-         "FullTimeFiles", std::string(kSeasonDataFile)},
-        {"trade week", killedPastTradeWeek(game, career), seasonStats, "TradeWeekFiles",
-         draftFile(year, kNationalDraftTag)},
+         "FullTimeFiles", std::string(kSeasonDataDb)},
+        {"trade week", killedPastTradeWeek(game, career), seasonStats, "TradeWeekFiles", std::string(kSeasonStatsDb)},
         {"roll-over", killedPastRollOver(game, career), seasonStats, "ContractRollOverFiles",
-         clubListFile("Swans")},
+         std::string(kSeasonStatsDb)},
     };
     ASSERT_FALSE(HasFailure());
     const std::string catsRow = "Cats/" + clubListFile("Cats");
@@ -821,6 +850,149 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         EXPECT_EQ(listedRows(sound / career / k.db, k.table), 0) << k.kind << ": the list did not land";
         fs::remove_all(sound);
         fs::remove_all(k.game);
+    }
+}
+
+// A career of the default league played under crazy sim, its game folder
+// kept as it stood at the start of chosen weeks of its first two years.
+struct PlayedCareer {
+    CycleCareer c{true};
+    fs::path career = fs::relative(c.root, c.tmp.path());
+    std::map<std::string, fs::path> kept;
+
+    // Plays on to week `week` of `year` and keeps the game folder as `name`.
+    void keep(const std::string& name, int year, int week) {
+        c.playUntil(year, week);
+        const fs::path to = c.tmp.path().parent_path() / (c.tmp.path().filename().string() + "-" + name);
+        fs::remove_all(to);
+        for (const std::string_view part : {kDataFolder, kSeasonFolder}) {
+            fs::create_directories(to / part);
+            fs::copy(c.tmp.path() / part, to / part, fs::copy_options::recursive);
+        }
+        kept[name] = to;
+    }
+    ~PlayedCareer() {
+        for (const auto& [name, folder] : kept) fs::remove_all(folder);
+    }
+};
+
+// A club whose re-signing order, as kept in `before`, names a player the
+// roll-over has since taken off the club in `after`.
+std::string clubWithALapsedPlayer(const fs::path& before, const fs::path& after) {
+    Database stats(after / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    for (const std::string& club : leagueClubs()) {
+        const ClubRecord record = readClubRecord(clubRecordPath(before / kCurrentFolder / kListsFolder, club));
+        for (const std::string& name : record.resignPriority ? *record.resignPriority : std::vector<std::string>{}) {
+            const SqlValue team = stats.scalar("SELECT team FROM Ratings WHERE Name = ?", {name});
+            if (!name.empty() && !team.isNull() && team.toText() != club) return club;
+        }
+    }
+    return {};
+}
+
+// The damage of a played career: its tables emptied, and its files put
+// back from earlier weeks or taken from another club or year, in the
+// season and through the break and the off-season. Each is named with its
+// file at load, before anything is written.
+TEST(CareerDamage, EachDamageOfAPlayedCareerIsNamedBeforeAnythingIsWritten) {
+    PlayedCareer p;
+    const int first = p.c.firstYear;
+    const SeasonCalendar year1 = buildCalendar(first);
+    const SeasonCalendar year2 = buildCalendar(first + 1);
+    const int tradeWeek = weekWithEvent(year2, kTradeWeek);
+    const int draftWeek = weekWithEvent(year2, kNationalDraftWeek);
+    const int listsWeek = weekWithEvent(year2, kChristmasWeek1);
+    p.keep("round 6", first, weekOf(year1, "Season", 6));
+    p.keep("round 11", first, weekOf(year1, "Season", 11));
+    p.keep("break 1", first + 1, 1);
+    p.keep("break 3", first + 1, 3);
+    p.keep("before trades", first + 1, tradeWeek - 1);
+    p.keep("draft", first + 1, draftWeek);
+    p.keep("after draft", first + 1, draftWeek + 2);
+    p.keep("after lists", first + 1, listsWeek + 3);
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path career = p.career;
+    const fs::path data = career / kCurrentFolder / kDataFolder;
+    const fs::path lists = career / kCurrentFolder / kListsFolder;
+    const std::string coach = coachRecordFile(readSeasonRecord(seasonRecordPath(p.c.root)).userName);
+    struct Case {
+        std::string at;  // the kept week harmed
+        std::string what;
+        std::string named;
+        std::function<void(const fs::path& game)> harm;
+    };
+    std::vector<Case> cases;
+    const auto sql = [&](std::string at, std::string what, std::string named, fs::path db, std::string statement) {
+        cases.push_back({std::move(at), std::move(what), std::move(named),
+                         [db, statement](const fs::path& g) { Database(g / db).exec(statement); }});
+    };
+    // `file` (in the game folder) put back as it was at the kept week `from`.
+    const auto older = [&](std::string at, std::string from, fs::path file, std::string named) {
+        cases.push_back({std::move(at), "its " + file.string() + " of " + from, std::move(named),
+                         [from = p.kept.at(from), file](const fs::path& g) {
+                             fs::copy_file(from / file, g / file, fs::copy_options::overwrite_existing);
+                         }});
+    };
+    const auto crowsRecordAsCats = [&](std::string at) {
+        cases.push_back({std::move(at), "the Crows' club record over the Cats'", "Cats/" + std::string(kTeamDataFile),
+                         [lists](const fs::path& g) {
+                             fs::copy_file(clubRecordPath(g / lists, "Crows"), clubRecordPath(g / lists, "Cats"),
+                                           fs::copy_options::overwrite_existing);
+                         }});
+    };
+    const std::string seasonData(kSeasonDataDb), seasonStats(kSeasonStatsDb);
+
+    // In the season: a match's tables emptied, results and games put back.
+    sql("round 11", "its results deleted", seasonData, data / kSeasonDataDb, "DELETE FROM TeamResults");
+    older("round 11", "round 6", data / kSeasonDataDb, seasonData);
+    older("round 11", "round 6", data / kSeasonStatsDb, seasonStats);
+    sql("round 11", "the coaches' season emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM AllCoachStats");
+    sql("round 11", "the votes emptied", seasonData, data / kSeasonDataDb, "DELETE FROM Votes");
+    sql("round 11", "the injuries emptied", seasonData, data / kSeasonDataDb, "DELETE FROM Injury");
+    sql("round 11", "the development points emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM Plim");
+    sql("round 11", "the roster table emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM Ratings");
+    cases.push_back({"round 11", "a player's game table dropped", seasonStats, [data](const fs::path& g) {
+                         Database stats(g / data / kSeasonStatsDb);
+                         const std::string name =
+                             stats.scalar("SELECT Name FROM AllPlayerStats WHERE Games > 0 LIMIT 1").toText();
+                         stats.exec("DROP TABLE " + quoteIdentifier(name));
+                     }});
+    // Another year's fixture, the Crows' record, and older copies.
+    older("round 11", "after lists", career / kCurrentFolder / "schedule" / kScheduleDataFile,
+          std::string(kScheduleDataFile));
+    crowsRecordAsCats("round 11");
+    older("round 11", "round 6", lists / "Cats" / kTeamDataFile, "Cats/" + std::string(kTeamDataFile));
+    older("round 11", "round 6", lists / "Cats" / clubListFile("Cats"), clubListFile("Cats"));
+    older("round 11", "round 6", career / kHistoryFolder / kPlayerHistoryDb, std::string(kPlayerHistoryDb));
+    older("round 11", "round 6", career / coach, coach);
+
+    // Through the break and the off-season: the season record two weeks
+    // old, and week 5's at week 10.
+    older("break 3", "break 1", career / kSeasonDataFile, std::string(kSeasonDataFile));
+    older("after draft", "draft", career / kSeasonDataFile, std::string(kSeasonDataFile));
+    older("after draft", "before trades", career / kSeasonDataFile, std::string(kSeasonDataFile));
+    older("after draft", "before trades", data / kSeasonStatsDb, seasonStats);
+    const std::string lapsedClub =
+        clubWithALapsedPlayer(p.kept.at("before trades") / career, p.kept.at("after draft") / career);
+    ASSERT_FALSE(lapsedClub.empty()) << "no club's re-signing order lost a player at the roll-over";
+    older("after draft", "before trades", lists / lapsedClub / kTeamDataFile,
+          lapsedClub + "/" + std::string(kTeamDataFile));
+    crowsRecordAsCats("after draft");
+    sql("after draft", "the reports emptied", seasonData, data / kSeasonDataDb, "DELETE FROM Report");
+    sql("after draft", "the roster table emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM Ratings");
+    older("after lists", "after draft", career / kHistoryFolder / kPlayerHistoryDb, std::string(kPlayerHistoryDb));
+
+    for (const auto& [name, folder] : p.kept) {
+        const fs::path copy = copyGame(folder);
+        EXPECT_EQ(load(copy), std::nullopt) << name << ": the sound career opens";
+        fs::remove_all(copy);
+    }
+    for (const Case& k : cases) {
+        const fs::path copy = copyGame(p.kept.at(k.at));
+        k.harm(copy);
+        ASSERT_FALSE(HasFatalFailure()) << k.what;
+        expectNamedBeforeAnyWrite(copy, copy / career, k.named, k.at + ", " + k.what);
+        fs::remove_all(copy);
     }
 }
 

@@ -21,12 +21,7 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
     const auto last = static_cast<std::size_t>(kCalendarWeeks);
     const WeekKind grandFinal{SeasonPhase::Finals, r.calendar.weekEvents[last], r.calendar.weekRounds[last]};
     test::setStoredWeek(c.root, kCalendarWeeks, static_cast<int>(weekTasks(grandFinal).size()) - 1);
-    {
-        Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb);
-        data.exec(
-            "INSERT INTO TeamResults (Type, Rnd, HomeTeam, AwayTeam, HTeamTotalFinal, ATeamTotalFinal) "
-            "VALUES ('Finals', 5, 'Cats', 'Blues', 100, 50)");
-    }
+    storeStandInGrandFinal(c.root);
     // The record counts the grand final it stores.
     editSeasonRecord(c.root, [](SeasonRecord& s) { s.matchesPlayed = 1; });
     c.open();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "career/start/StartRatings.h"
 #include "data/FileNames.h"
 #include "data/TextCodec.h"
+#include "data/db/Database.h"
 #include "data/files/RecordIO.h"
 #include "data/records/TeamList.h"
 #include "matchday/LineupFiles.h"
@@ -31,7 +33,8 @@ std::string fileOf(std::string_view kind, const std::string& club) {
 }  // namespace
 
 std::optional<std::string> lineupFileProblem(const fs::path& file, std::string_view kind,
-                                             const std::vector<std::string>& rosterNames, bool listsSettled) {
+                                             const std::vector<std::string>& rosterNames, bool listsSettled,
+                                             const std::set<std::string>& careerNames) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = readFileBytes(file);
@@ -88,9 +91,13 @@ std::optional<std::string> lineupFileProblem(const fs::path& file, std::string_v
         const std::string& name = lines[i];
         if (name.empty()) continue;
         if (!seen.insert(lowerAscii(name)).second) return "it names " + name + " twice";
-        if (listsSettled && !onRoster.contains(lowerAscii(name))) {
+        const std::string key = lowerAscii(name);
+        if (listsSettled && !onRoster.contains(key)) {
             return "it names " + name + ", who is not on the club's roster";
         }
+        // A name cut short is nobody's.
+        if (!listsSettled && !careerNames.empty() && !onRoster.contains(key) && !careerNames.contains(key))
+            return "it names " + name + ", whom the career does not hold";
     }
     return std::nullopt;
 }
@@ -98,6 +105,11 @@ std::optional<std::string> lineupFileProblem(const fs::path& file, std::string_v
 std::vector<std::string> mendCareerLineups(const LineupCheck& check, Random& random) {
     std::vector<std::string> notes;
     const bool settled = check.seasonPhase != SeasonPhase::Break && check.seasonPhase != SeasonPhase::Off;
+    std::set<std::string> careerNames;
+    if (!settled && !check.seasonStatsDb.empty()) {
+        Database stats(check.seasonStatsDb, OpenMode::ReadOnly);
+        careerNames = startratings::playerNames(stats);
+    }
     for (const std::string& club : check.clubs) {
         if (club.empty()) continue;
         const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(check.rosterFolder, club);
@@ -113,7 +125,7 @@ std::vector<std::string> mendCareerLineups(const LineupCheck& check, Random& ran
         for (const std::string_view kind : {kClubList, kCurrent22, kDefault, kChanges}) {
             const std::string fileName = fileOf(kind, club);
             const fs::path file = clubFilePath(check.rosterFolder, club, fileName);
-            const auto problem = lineupFileProblem(file, kind, names, settled);
+            const auto problem = lineupFileProblem(file, kind, names, settled, careerNames);
             // The changes of a line-up picked again are none.
             if (!problem && !(kind == kChanges && lineupMade)) continue;
             const std::string shown = utf8ToCp1252(file.string());

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct LineupCheck {
     SeasonPhase seasonPhase = SeasonPhase::None;
     int currentRound = 1;
     double weekDate = 0;  // ages for a pick again
+    // The career's seasonStats.mdb: through the break and the off-season a
+    // line-up may still name players who left the club, but none the
+    // career does not hold. Empty: not looked at.
+    std::filesystem::path seasonStatsDb;
 };
 
 // What is wrong with one of a club's line-up files (kind "list",
@@ -33,9 +38,11 @@ struct LineupCheck {
 // (the off-season's trades and drafts leave the names of players who left
 // until the new lists) a line-up naming one who is not on the club's
 // roster, or a club list that does not hold the roster's players, is wrong
-// too.
+// too; before, a line-up naming one neither on the roster nor among
+// `careerNames` (lower case, when given) is.
 std::optional<std::string> lineupFileProblem(const std::filesystem::path& file, std::string_view kind,
-                                             const std::vector<std::string>& rosterNames, bool listsSettled);
+                                             const std::vector<std::string>& rosterNames, bool listsSettled,
+                                             const std::set<std::string>& careerNames = {});
 
 // Looks at every club's line-up files and makes each damaged one again:
 // the club list from the roster, the current 22 and the default line-up

@@ -9,6 +9,8 @@
 #include "career/round/FullTime.h"
 #include "career/start/CareerLineups.h"
 #include "career/week/CareerFilesCheck.h"
+#include "career/week/ClubRecordsCheck.h"
+#include "career/week/SeasonResultsCheck.h"
 #include "career/week/WeekCommit.h"
 #include "data/CareerStore.h"
 #include "data/FileNames.h"
@@ -114,8 +116,27 @@ SeasonRecord recordAfterLists(const std::vector<std::vector<PendingRow>>& lists,
                               recordFile.string());
 }
 
+// The season's results against the season record, the steps marked done,
+// the fixture and the player games, as the waiting lists will leave them.
+void checkResultsAfterLists(const CareerPaths& paths, const FixtureFile& fixture, const SeasonRecord& after,
+                            const FilesAfterLists& pending) {
+    const fs::path& root = paths.root();
+    const fs::path recordFile = paths.seasonRecordFile();
+    // A record behind the results stored would play their rounds again.
+    if (auto problem = blameLostList(checkSeasonRecordAgainstResults(after, root, recordFile), recordFile,
+                                     paths.seasonDataDb(), pending))
+        throw CareerLoadError(*problem);
+    if (auto problem =
+            blameLostList(checkRecordAgainstSteps(after, root, recordFile), recordFile, paths.seasonStatsDb(), pending))
+        throw CareerLoadError(*problem);
+    if (auto problem = checkResultTables(root)) throw CareerLoadError(*problem);
+    if (auto problem = checkResultsAgainstFixture(fixture, after, root, paths.fixtureFile()))
+        throw CareerLoadError(*problem);
+    if (auto problem = checkPlayerGames(root, after)) throw CareerLoadError(*problem);
+}
+
 void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
-                       const SeasonRecord& record) {
+                       const SeasonRecord& record, const FixtureFile& fixture) {
     const fs::path recordFile = paths.seasonRecordFile();
     SeasonRecord after;
     FilesAfterLists pending;
@@ -139,8 +160,7 @@ void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
         throw CareerLoadError(std::string("The files of the last step cut short cannot be written: ") + e.what() +
                               ". Nothing was replaced.");
     }
-    // A record behind the results stored would play their rounds again.
-    if (auto problem = checkSeasonRecordAgainstResults(after, root, recordFile)) throw CareerLoadError(*problem);
+    checkResultsAfterLists(paths, fixture, after, pending);
     // The files later weeks read, and the rosters, as the lists will leave
     // them. A week whose jobs or year end stopped part way may hold rosters
     // those jobs have yet to finish: they are checked once the jobs have run.
@@ -152,8 +172,8 @@ void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
 
 // Batches that committed before the program stopped, finished now.
 void finishCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
-                        const fs::path& recordFile, SeasonRecord& record) {
-    checkCutShortWork(paths, root, current, record);
+                        const fs::path& recordFile, SeasonRecord& record, const FixtureFile& fixture) {
+    checkCutShortWork(paths, root, current, record, fixture);
     // A match whose results committed before the program stopped gets its
     // record files now; the season record then counts it.
     try {
@@ -273,11 +293,13 @@ std::string CareerWeek::open() {
     fixture = readCareerFixture(fixtureFile, record);
     if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
 
-    finishCutShortWork(paths, root, current, recordFile, record);
+    finishCutShortWork(paths, root, current, recordFile, record, fixture);
 
     // The coach's and clubs' records and the rookie crop, now that any
     // batch that was cut short has been written.
     if (auto problem = checkCareerRecordFiles(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = checkClubRecordsAgainstCareer(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = checkCoachRecordAgainstResults(root, record)) throw CareerLoadError(*problem);
 
     state_.careerRoot = root;
     state_.careerFolder = current;
@@ -316,6 +338,7 @@ std::string CareerWeek::open() {
         lineups.seasonPhase = state_.seasonPhase;
         lineups.currentRound = state_.currentRound;
         lineups.weekDate = state_.weekDate;
+        lineups.seasonStatsDb = paths.seasonStatsDb();
         try {
             for (std::string& note : mendCareerLineups(lineups, random_)) notes.push_back(std::move(note));
         } catch (const GameError& e) {

@@ -13,6 +13,8 @@
 #include "career/records/ArchiveChecks.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "career/week/RosterAgreementCheck.h"
+#include "career/week/WeekCommit.h"
 #include "career/week/WeekRatings.h"
 #include "career/week/WeekTasks.h"
 #include "data/FileNames.h"
@@ -20,6 +22,7 @@
 #include "data/db/Database.h"
 #include "data/db/DatabaseCheck.h"
 #include "data/files/RecordIO.h"
+#include "data/files/Staging.h"
 #include "data/records/ClubRecordFile.h"
 #include "data/records/RatingsTable.h"
 #include "data/records/TeamList.h"
@@ -236,8 +239,9 @@ std::optional<std::string> checkFixtureRounds(const FixtureFile& fixture, const 
         if (n != full && (byes < 0 || rounds > counted[byes])) byes = n;
     for (const auto& [r, n] : matchesOf)
         if (n != full && n != byes)
-            return damaged("season round " + text(r) + " holds " + text(n) + " matches, where the fixture's rounds hold " +
-                           text(full) + " (or " + text(byes) + " with byes)");
+            return damaged("season round " + text(r) + " holds " + text(n) +
+                           " matches, where the fixture's rounds hold " + text(full) + " (or " + text(byes) +
+                           " with byes)");
     return std::nullopt;
 }
 
@@ -261,21 +265,60 @@ std::optional<std::string> checkSeasonRecordAgainstResults(const SeasonRecord& r
     const std::string type(here->second);
     const int later = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ? AND Rnd > ?", {type, round}).toInt();
     if (later > 0)
-        return behind("it holds " + std::string(seasonPhaseName(phase)) + " round " + text(round) + ", and " + text(later) +
-                      " results of later rounds are stored");
+        return behind("it holds " + std::string(seasonPhaseName(phase)) + " round " + text(round) + ", and " +
+                      text(later) + " results of later rounds are stored");
     for (auto k = here + 1; k != kKinds.end(); ++k) {
         const int n = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ?", {std::string(k->second)}).toInt();
         if (n > 0)
-            return behind("it holds the " + std::string(seasonPhaseName(phase)) + ", and " + text(n) + " results of the " +
-                          std::string(k->second) + " are stored");
+            return behind("it holds the " + std::string(seasonPhaseName(phase)) + ", and " + text(n) +
+                          " results of the " + std::string(k->second) + " are stored");
     }
     // A split round's second week follows the first week's results.
     if (record.calendar.weekEvents[w] == "Split Round Week 2") return std::nullopt;
-    const int stored = data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ? AND Rnd = ?", {type, round}).toInt();
+    const int stored =
+        data.scalar("SELECT count(*) FROM TeamResults WHERE Type = ? AND Rnd = ?", {type, round}).toInt();
     if (stored > record.matchesPlayed)
-        return behind("it counts " + text(record.matchesPlayed) + " matches played in " + std::string(seasonPhaseName(phase)) +
-                      " round " + text(round) + ", and " + text(stored) + " are stored");
+        return behind("it counts " + text(record.matchesPlayed) + " matches played in " +
+                      std::string(seasonPhaseName(phase)) + " round " + text(round) + ", and " + text(stored) +
+                      " are stored");
     return std::nullopt;
+}
+
+std::optional<std::string> checkRecordAgainstSteps(const SeasonRecord& record, const fs::path& careerRoot,
+                                                   const fs::path& recordFile) {
+    const fs::path statsFile = pathNoCase(careerRoot / kCurrentFolder / kDataFolder, kSeasonStatsDb);
+    Database stats(statsFile, OpenMode::ReadOnly);
+    const std::optional<int> last = lastSteppedWeek(stats, record.year);
+    if (!last) return std::nullopt;
+    const std::string marked =
+        " marks a step of week " + text(*last) + " of " + text(record.year) + " done, and the season record ";
+    if (*last > record.weekIndex)
+        return "The season record " + recordFile.string() + " is behind the steps stored: " + statsFile.string() +
+               marked + "stands at week " + text(record.weekIndex) + ". It was set back or replaced by an older copy.";
+    if (record.reservedInteger == 0 && *last < record.weekIndex - 1)
+        return "The career's database " + statsFile.string() + " is behind the season record: it" + marked +
+               recordFile.filename().string() + " stands at week " + text(record.weekIndex) +
+               ", past the steps of the weeks between. It was replaced by an older copy.";
+    return std::nullopt;
+}
+
+bool stagedCopyUnlisted(const fs::path& file, const FilesAfterLists& pending) {
+    const auto row = pending.find(file.lexically_normal());
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isPendingStageName(it->path().filename().string(), name)) continue;
+        if (row == pending.end() || row->second.staged.lexically_normal() != it->path().lexically_normal()) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> blameLostList(std::optional<std::string> problem, const fs::path& file,
+                                         const fs::path& listDb, const FilesAfterLists& pending) {
+    if (!problem || !stagedCopyUnlisted(file, pending)) return problem;
+    return "The career's database " + listDb.string() +
+           " is damaged: the list of files its last committed step must write is gone. " + *problem +
+           " The step's new copy of " + file.filename().string() + " waits beside it, named by no list.";
 }
 
 PendingBytesCheck stagedBytesCheck(const fs::path& careerRoot, const SeasonRecord& record) {
@@ -325,6 +368,26 @@ std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the year's new lists have been made and nothing of the year end
+// waits: from the first Christmas week's jobs to the year's last week.
+bool newListsMade(const SeasonRecord& record) {
+    const auto w = static_cast<std::size_t>(record.weekIndex);
+    const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w] : SeasonPhase::None;
+    // A year end stopped part way finishes before any match.
+    if (record.reservedInteger < 0) return false;
+    if (phase == SeasonPhase::Pre || phase == SeasonPhase::Season || phase == SeasonPhase::Finals) return true;
+    if (phase != SeasonPhase::Off) return false;
+    const auto& events = record.calendar.weekEvents;
+    const auto lists = std::find(events.begin() + 1, events.end(), kChristmasWeek1);
+    if (lists == events.end()) return false;
+    const auto listsWeek = static_cast<int>(lists - events.begin());
+    return record.weekIndex > listsWeek || (record.weekIndex == listsWeek && record.reservedInteger == 0);
+}
+
+}  // namespace
+
 std::optional<std::string> checkSeasonTables(const fs::path& careerRoot, const SeasonRecord& record) {
     const fs::path data = careerRoot / kCurrentFolder / kDataFolder;
     const fs::path statsFile = pathNoCase(data, kSeasonStatsDb);
@@ -337,26 +400,38 @@ std::optional<std::string> checkSeasonTables(const fs::path& careerRoot, const S
         return "The career's database " + file.string() + " is damaged: it lacks " + what +
                ". It was emptied or replaced by an older copy.";
     };
-    // Each club has its row of the ladder, whatever the phase.
+    // Each club has its row of the ladder and of the coaches' season,
+    // whatever the phase; a match adds to both.
     SqlStatement ladderRow = seasonData.prepare("SELECT 1 FROM LadderNormal WHERE TeamName = ? LIMIT 1");
-    for (const std::string& club : *record.teamNames)
-        if (!club.empty() && ladderRow.query({club}).eof()) return lacks(dataFile, club + "'s row of LadderNormal");
+    SqlStatement homeCoach = stats.prepare("SELECT 1 FROM AllCoachStats WHERE team = ? LIMIT 1");
+    SqlStatement awayCoach = stats.prepare("SELECT 1 FROM AllCoachStats WHERE Name = ? LIMIT 1");
+    for (const std::string& club : *record.teamNames) {
+        if (club.empty()) continue;
+        if (ladderRow.query({club}).eof()) return lacks(dataFile, club + "'s row of LadderNormal");
+        if (homeCoach.query({club}).eof() || awayCoach.query({club}).eof())
+            return lacks(statsFile, club + "'s row of AllCoachStats");
+    }
     for (const auto& [db, file] : {std::pair{&stats, statsFile}, std::pair{&history, historyFile}})
         if (db->query("SELECT 1 FROM AllPlayerStats LIMIT 1").eof()) return lacks(file, "every row of AllPlayerStats");
     // From the new lists to the year end every listed player has his rows,
     // which each of his matches adds to.
-    const auto w = static_cast<std::size_t>(record.weekIndex);
-    const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w] : SeasonPhase::None;
-    // A year end stopped part way finishes before any match.
-    if (phase != SeasonPhase::Pre && phase != SeasonPhase::Season && phase != SeasonPhase::Finals) return std::nullopt;
-    if (record.reservedInteger < 0) return std::nullopt;
-    SqlStatement seasonRow = stats.prepare("SELECT 1 FROM AllPlayerStats WHERE Name = ? LIMIT 1");
-    SqlStatement careerRow = history.prepare("SELECT 1 FROM AllPlayerStats WHERE Name = ? LIMIT 1");
+    if (!newListsMade(record)) return std::nullopt;
+    SqlStatement seasonRow = stats.prepare("SELECT Games FROM AllPlayerStats WHERE Name = ? LIMIT 1");
+    SqlStatement careerRow = history.prepare("SELECT Games FROM AllPlayerStats WHERE Name = ? LIMIT 1");
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
         for (const std::string& name : weekratings::listedUnderContract(stats, club)) {
-            if (seasonRow.query({name}).eof()) return lacks(statsFile, name + "'s row of AllPlayerStats");
-            if (careerRow.query({name}).eof()) return lacks(historyFile, name + "'s row of AllPlayerStats");
+            RecordSet season = seasonRow.query({name});
+            if (season.eof()) return lacks(statsFile, name + "'s row of AllPlayerStats");
+            RecordSet career = careerRow.query({name});
+            if (career.eof()) return lacks(historyFile, name + "'s row of AllPlayerStats");
+            // The career's totals hold the season's games.
+            const int games = season.isNull("Games") ? 0 : season.getInt("Games");
+            const int careerGames = career.isNull("Games") ? 0 : career.getInt("Games");
+            if (careerGames < games)
+                return "The career's database " + historyFile.string() + " is behind " + statsFile.filename().string() +
+                       ": it counts " + text(careerGames) + " career games for " + name + ", who has played " +
+                       text(games) + " this season. It was replaced by an older copy.";
         }
     }
     return std::nullopt;
@@ -389,13 +464,13 @@ std::optional<std::string> archivedYearProblem(const fs::path& statsArchive, con
         "SELECT 1 FROM TeamResults WHERE Type = ?1 AND Rnd = ?2 AND ((HomeTeam = ?3 AND AwayTeam = ?4) OR "
         "(HomeTeam = ?4 AND AwayTeam = ?3)) LIMIT 1");
     for (RecordSet g = stats.query(games); !g.eof(); g.moveNext()) {
-        const std::string match = g.getText("Type") + " round " + text(g.getInt("Rnd")) + ", " +
-                                  g.getText("Team") + " against " + g.getText("Opp");
+        const std::string match = g.getText("Type") + " round " + text(g.getInt("Rnd")) + ", " + g.getText("Team") +
+                                  " against " + g.getText("Opp");
         if (g.getInt("Year") != year)
             return damaged(statsArchive, "it holds " + name + "'s games of " + text(g.getInt("Year")));
         if (result.query({g.getText("Type"), g.getInt("Rnd"), g.getText("Team"), g.getText("Opp")}).eof())
-            return damaged(dataArchive, "its results lack the " + match + ", which " + statsArchive.filename().string() +
-                                            " holds: it is another year's");
+            return damaged(dataArchive, "its results lack the " + match + ", which " +
+                                            statsArchive.filename().string() + " holds: it is another year's");
     }
     return std::nullopt;
 }
@@ -464,19 +539,34 @@ int tradedPickCount(const DraftFile& picks) {
     return n;
 }
 
-}  // namespace
+// The picks of a stored list, told as the player reads them.
+std::string picksText(const std::string& list) {
+    if (list.empty()) return "no traded pick";
+    std::string out;
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t end = list.find('\n', at);
+        std::string line = list.substr(at, end - at);
+        const std::size_t a = line.find('\t');
+        const std::size_t b = line.find('\t', a + 1);
+        if (a != std::string::npos && b != std::string::npos)
+            line = "the " + line.substr(a + 1, b - a - 1) + "' round " + line.substr(0, a) + " pick to the " +
+                   line.substr(b + 1);
+        out += (out.empty() ? "" : ", ") + line;
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return out;
+}
 
-std::optional<std::string> checkDraftPickFile(const fs::path& careerRoot, const SeasonRecord& record) {
-    // A stored week whose files wait brings the pick file with them.
-    if (tradeFilesPending(careerRoot)) return std::nullopt;
+std::optional<std::string> pickFileProblem(const fs::path& careerRoot, const SeasonRecord& record,
+                                           const fs::path& file) {
     const std::optional<int> picks = tradedPicksStored(careerRoot, record.year);
-    const fs::path file = draftPickFilePath(careerRoot, record.year);
     if (!picks) {
         // Past the trade week its row keeps it from running again.
         if (pastStep(record, kTradeWeek, Task::TradeWeek) && tradeWeekTableKept(careerRoot))
             return "The draft pick file " + file.string() + " cannot be trusted: the trade week of " +
-                   text(record.year) + " was held, and " + statsFileOf(careerRoot).string() +
-                   " no longer says so.";
+                   text(record.year) + " was held, and " + statsFileOf(careerRoot).string() + " no longer says so.";
         return std::nullopt;
     }
     std::error_code ec;
@@ -492,11 +582,27 @@ std::optional<std::string> checkDraftPickFile(const fs::path& careerRoot, const 
     } catch (const RecordFileError& e) {
         return "The draft pick file is damaged: " + std::string(e.what()) + ".";
     }
-    // An older build stored no count.
+    // The week keeps its picks and their clubs; an older build stored only
+    // how many, or not even that.
+    if (const std::optional<std::string> list = tradedPickListStored(careerRoot, record.year)) {
+        if (const std::string held = tradedPickList(read); held != *list)
+            return "The draft pick file " + file.string() + " holds " + picksText(held) + ", and the trade week of " +
+                   text(record.year) + " traded " + picksText(*list) + ": it is another year's or an older copy.";
+    }
     if (const int held = tradedPickCount(read); *picks >= 0 && held != *picks)
         return "The draft pick file " + file.string() + " holds " + text(held) + " traded picks, and " + traded +
                ": it is another year's or an older copy.";
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> checkDraftPickFile(const fs::path& careerRoot, const SeasonRecord& record) {
+    // A stored week whose files wait brings the pick file with them.
+    if (tradeFilesPending(careerRoot)) return std::nullopt;
+    const fs::path file = draftPickFilePath(careerRoot, record.year);
+    // With the week's list of files lost, the new pick file waits unlisted.
+    return blameLostList(pickFileProblem(careerRoot, record, file), file, statsFileOf(careerRoot));
 }
 
 std::optional<std::string> checkYearFiles(const fs::path& careerRoot, const SeasonRecord& record,
@@ -506,8 +612,9 @@ std::optional<std::string> checkYearFiles(const fs::path& careerRoot, const Seas
     // through it and drafted from in the off-season that follows.
     const auto w = static_cast<std::size_t>(record.weekIndex);
     const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w] : SeasonPhase::None;
-    const bool cropMade = record.seasonNumber > 1 || phase == SeasonPhase::Finals ||
-                          (phase == SeasonPhase::Season && (record.calendar.weekRounds[w] > 1 || record.reservedInteger == 0));
+    const bool cropMade =
+        record.seasonNumber > 1 || phase == SeasonPhase::Finals ||
+        (phase == SeasonPhase::Season && (record.calendar.weekRounds[w] > 1 || record.reservedInteger == 0));
     const fs::path crop = teamListPath(lists, rookieClub);
     if (cropMade && !thereAfter(crop, pending))
         return "The rookie crop " + crop.string() + " is missing, and the season's drafts will draft from it.";
@@ -616,11 +723,106 @@ std::optional<std::string> lapsedAway(const RatingsPlace& place, const std::stri
                                       const std::vector<std::string>& clubs) {
     const std::string start = lowerAscii(place.startClub);
     if (!place.lapsed || start.empty() || start == lowerAscii(club)) return std::nullopt;
-    const auto ofCareer = std::find_if(clubs.begin(), clubs.end(), [&](const std::string& c) {
-        return !c.empty() && lowerAscii(c) == start;
-    });
+    const auto ofCareer = std::find_if(clubs.begin(), clubs.end(),
+                                       [&](const std::string& c) { return !c.empty() && lowerAscii(c) == start; });
     if (ofCareer == clubs.end()) return std::nullopt;
     return "whose contract lapsed at the roll-over, which puts him on the roster of " + *ofCareer;
+}
+
+}  // namespace
+
+namespace {
+
+// What a roster file holds against the roster table: each player there and
+// at the club (or, in the off-season, a lapsed one where the roll-over put
+// him), and each player the table lists at the club on it. The players met
+// on the rosters before are in `listedAt`.
+struct RosterAgainstTable {
+    const std::map<std::string, RatingsPlace>& places;
+    const SeasonRecord& record;
+    bool lapsedMayStay = false;
+    bool lapsedSentBack = false;
+    Database& stats;
+
+    // A player on two rosters is named at once (the roster met second);
+    // the first thing the table disagrees on is returned in `offTable`.
+    std::optional<std::string> check(const std::string& club, const fs::path& file, const TeamListFile& list,
+                                     std::map<std::string, std::string>& listedAt,
+                                     std::optional<std::string>& offTable) const {
+        std::set<std::string> onList;
+        for (std::size_t i = 1; i < list.players.size(); ++i) {
+            const std::string& name = list.players[i].name;
+            if (name.empty()) continue;
+            const std::string key = lowerAscii(name);
+            onList.insert(key);
+            if (const auto [at, fresh] = listedAt.emplace(key, club); !fresh)
+                return "The roster file " + file.string() + " is damaged: it holds " + name +
+                       ", who is on the roster of " + at->second + " too.";
+            if (!offTable) offTable = placeProblem(club, name);
+        }
+        if (offTable) return std::nullopt;
+        for (const std::string& name : weekratings::listedUnderContract(stats, club))
+            if (!onList.contains(lowerAscii(name))) {
+                offTable = "it lacks " + name + ", whom the career lists at the club";
+                break;
+            }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> placeProblem(const std::string& club, const std::string& name) const {
+        const auto place = places.find(lowerAscii(name));
+        if (place == places.end()) return "it holds " + name + ", whom the career does not list";
+        if (lapsedSentBack) {
+            if (auto away = lapsedAway(place->second, club, *record.teamNames))
+                return "it holds " + name + ", " + *away;
+        }
+        if (lowerAscii(place->second.club) == lowerAscii(club) || (lapsedMayStay && place->second.lapsed))
+            return std::nullopt;
+        return "it holds " + name + ", whom the career lists at " +
+               (place->second.club.empty() ? std::string("no club") : place->second.club);
+    }
+};
+
+struct OffTable {
+    std::string club;
+    fs::path file;
+    std::string what;
+};
+
+// The date the career began: its first year's pre-season.
+double careerStartDate(const SeasonRecord& record) {
+    return preseasonStartDate(buildCalendar(record.year - std::max<int>(record.seasonNumber, 1) + 1));
+}
+
+// The date of the new lists that last emptied the season's reports: this
+// year's once made, else last year's.
+double lastListsDate(const SeasonRecord& record) {
+    const auto w = static_cast<std::size_t>(record.weekIndex);
+    const SeasonPhase phase = w < record.calendar.weekPhases.size() ? record.calendar.weekPhases[w] : SeasonPhase::None;
+    const int listsWeek = findEventWeek(record.calendar, kChristmasWeek1);
+    const bool thisYears = phase == SeasonPhase::Pre || phase == SeasonPhase::Season || phase == SeasonPhase::Finals ||
+                           (phase == SeasonPhase::Off && listsWeek > 0 && record.weekIndex >= listsWeek);
+    if (thisYears) return listsWeek > 0 ? record.calendar.weekDates[static_cast<std::size_t>(listsWeek)] : 0;
+    const SeasonCalendar last = buildCalendar(record.year - 1);
+    const int lastWeek = findEventWeek(last, kChristmasWeek1);
+    return lastWeek > 0 ? last.weekDates[static_cast<std::size_t>(lastWeek)] : 0;
+}
+
+// Roster files the table disagrees with: one is that roster's damage (or
+// the loss of the list that was to replace it); more than one, the table's.
+std::optional<std::string> tableOrRoster(const std::vector<OffTable>& offTable, const fs::path& statsFile,
+                                         const FilesAfterLists& pending) {
+    if (offTable.empty()) return std::nullopt;
+    const OffTable& first = offTable.front();
+    if (offTable.size() == 1)
+        return blameLostList("The roster file " + first.file.string() + " is damaged: " + first.what + ".", first.file,
+                             statsFile, pending);
+    std::string clubs;
+    for (std::size_t i = 0; i < offTable.size(); ++i)
+        clubs += (i == 0 ? "" : i + 1 == offTable.size() ? " and " : ", ") + offTable[i].club;
+    return "The career's database " + statsFile.string() +
+           " is damaged: its table Ratings disagrees with the rosters of " + clubs + " (" +
+           first.file.filename().string() + ": " + first.what + "). It was emptied or replaced by an older copy.";
 }
 
 }  // namespace
@@ -629,15 +831,21 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
                                               const FilesAfterLists& pending) {
     const fs::path current = careerRoot / kCurrentFolder;
     const fs::path lists = current / kListsFolder;
-    Database stats(pathNoCase(current / kDataFolder, kSeasonStatsDb), OpenMode::ReadOnly);
+    const fs::path statsFile = pathNoCase(current / kDataFolder, kSeasonStatsDb);
+    const fs::path dataFile = pathNoCase(current / kDataFolder, kSeasonDataDb);
+    Database stats(statsFile, OpenMode::ReadOnly);
+    Database data(dataFile, OpenMode::ReadOnly);
     // From the roll-over to the new lists a roster file still holds the
     // players whose contracts lapsed, as no match is played.
     const auto w = static_cast<std::size_t>(record.weekIndex);
     const bool lapsedMayStay =
         w < record.calendar.weekPhases.size() && record.calendar.weekPhases[w] == SeasonPhase::Off;
     const std::map<std::string, RatingsPlace> places = ratingsPlaces(stats);
-    const bool lapsedSentBack = lapsedMayStay && rolledOver(stats, record.year);
+    const RosterAgainstTable table{places, record, lapsedMayStay, lapsedMayStay && rolledOver(stats, record.year),
+                                   stats};
+    RosterAgreement agreement(stats, data, statsFile, dataFile, careerStartDate(record), lastListsDate(record));
     std::map<std::string, std::string> listedAt;  // lower-case name -> the roster file's club
+    std::vector<OffTable> offTable;
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
         const fs::path file = teamListPath(lists, club);
@@ -650,33 +858,13 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
         } catch (const RecordFileError& e) {
             return std::string("A roster file is damaged: ") + e.what();
         }
-        const auto damaged = [&](const std::string& what) {
-            return "The roster file " + file.string() + " is damaged: " + what + ".";
-        };
-        std::set<std::string> onList;
-        for (std::size_t i = 1; i < list->players.size(); ++i) {
-            const std::string& name = list->players[i].name;
-            if (name.empty()) continue;
-            const std::string key = lowerAscii(name);
-            onList.insert(key);
-            if (const auto [at, fresh] = listedAt.emplace(key, club); !fresh)
-                return damaged("it holds " + name + ", who is on the roster of " + at->second + " too");
-            const auto place = places.find(key);
-            if (place == places.end()) return damaged("it holds " + name + ", whom the career does not list");
-            if (lapsedSentBack) {
-                if (auto away = lapsedAway(place->second, club, *record.teamNames))
-                    return damaged("it holds " + name + ", " + *away);
-            }
-            if (lowerAscii(place->second.club) == lowerAscii(club) || (lapsedMayStay && place->second.lapsed)) continue;
-            return damaged("it holds " + name + ", whom the career lists at " +
-                           (place->second.club.empty() ? std::string("no club") : place->second.club));
-        }
-        for (const std::string& name : weekratings::listedUnderContract(stats, club)) {
-            if (!onList.contains(lowerAscii(name)))
-                return damaged("it lacks " + name + ", whom the career lists at the club");
-        }
+        std::optional<std::string> off;
+        if (auto problem = table.check(club, file, *list, listedAt, off)) return problem;
+        if (off) offTable.push_back({club, file, *off});
+        agreement.addRoster(club, file, *list);
     }
-    return std::nullopt;
+    if (auto problem = tableOrRoster(offTable, statsFile, pending)) return problem;
+    return agreement.problem();
 }
 
 }  // namespace quendara

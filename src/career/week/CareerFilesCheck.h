@@ -50,6 +50,24 @@ std::optional<std::string> checkSeasonRecordAgainstResults(const SeasonRecord& r
                                                            const std::filesystem::path& careerRoot,
                                                            const std::filesystem::path& recordFile);
 
+// The season record against the steps of its year marked done in
+// seasonStats.mdb: a step of a later week marked is a record set back or
+// replaced by an older copy; once the week's jobs have run, the last step
+// marked two weeks or more before the record's week is a seasonStats.mdb
+// behind (every week but the second Christmas week marks its team
+// management).
+std::optional<std::string> checkRecordAgainstSteps(const SeasonRecord& record, const std::filesystem::path& careerRoot,
+                                                   const std::filesystem::path& recordFile);
+
+// Whether a copy of `file` staged for a list waits beside it that no list
+// of `pending` names: a step committed, and the list that was to put the
+// copy in place was lost.
+bool stagedCopyUnlisted(const std::filesystem::path& file, const FilesAfterLists& pending = {});
+// `problem`, found with `file`, told as the loss of the list in `listDb`
+// when an unlisted copy of `file` is staged beside it.
+std::optional<std::string> blameLostList(std::optional<std::string> problem, const std::filesystem::path& file,
+                                         const std::filesystem::path& listDb, const FilesAfterLists& pending = {});
+
 // How a staged list's rows that hold a file's bytes as they are (older
 // builds) are read before they are trusted: rosters, club records, the
 // season and coach records and the year's pick file each as its kind.
@@ -60,9 +78,10 @@ PendingBytesCheck stagedBytesCheck(const std::filesystem::path& careerRoot, cons
 // check and holding its tables.
 std::optional<std::string> checkCareerDatabases(const std::filesystem::path& careerRoot);
 
-// The running season's tables: each club's ladder row, the season's and the
-// career's player statistics not empty and, from the pre-season to the
-// finals, a row in each for every player listed at a club.
+// The running season's tables: each club's ladder row and coaches' row, the
+// season's and the career's player statistics not empty and, from the new
+// lists to the finals, a row in each for every player listed at a club,
+// the career's counting at least the season's games.
 std::optional<std::string> checkSeasonTables(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
 // The closed seasons' archives (history/<year>.mdb and <year>Data.mdb of
@@ -76,9 +95,11 @@ std::optional<std::string> checkCareerArchives(const std::filesystem::path& care
 std::optional<std::string> checkCareerArchives(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
 // The year's draft pick file, once the year's trade week stored traded
-// picks in it: there, not empty, read whole and holding as many traded
-// picks as the week stored (unless the week's files still wait to be
-// written); and past the trade week, the week kept as stored.
+// picks in it: there, not empty, read whole and holding the picks the week
+// stored, by round and clubs (as many, where an older build kept only
+// that), unless the week's files still wait to be written; and past the
+// trade week, the week kept as stored. With the week's list of files lost
+// its database is named.
 std::optional<std::string> checkDraftPickFile(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
 // Files a later week of the year reads, once the step that writes them is
@@ -96,7 +117,9 @@ std::optional<std::string> checkCareerRecordFiles(const std::filesystem::path& c
 // Every club's roster file: there, read whole, holding each player that the
 // career's Ratings lists for the club and nobody Ratings puts elsewhere or
 // another roster holds (but, in the off-season, players whose contracts
-// lapsed).
+// lapsed), and agreeing with the season's tables on each player's
+// development points, injuries and reports. Ratings disagreeing with the
+// rosters of several clubs is Ratings' damage.
 std::optional<std::string> checkCareerRosters(const std::filesystem::path& careerRoot, const SeasonRecord& record,
                                               const FilesAfterLists& pending = {});
 

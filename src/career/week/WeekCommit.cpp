@@ -35,6 +35,14 @@ bool weekStepDone(Database& stats, const WeekStepKey& key) {
                .toInt() > 0;
 }
 
+std::optional<int> lastSteppedWeek(Database& stats, int year) {
+    if (!stats.hasTable(kStepsTable)) return std::nullopt;
+    const SqlValue week =
+        stats.scalar("SELECT max(Week) FROM " + quoteIdentifier(kStepsTable) + " WHERE Year = ?", {year});
+    if (week.isNull()) return std::nullopt;
+    return week.toInt();
+}
+
 void markWeekStep(Database& stats, const WeekStepKey& key) {
     ensureTables(stats);
     stats.exec("DELETE FROM " + quoteIdentifier(kStepsTable) + " WHERE Year < ?", {key.year});

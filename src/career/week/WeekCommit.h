@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ std::filesystem::path weekCommitDb(const std::filesystem::path& careerRoot);
 
 // True when the step committed already.
 bool weekStepDone(Database& stats, const WeekStepKey& key);
+// The latest week of `year` with a step marked done, nullopt when none is.
+std::optional<int> lastSteppedWeek(Database& stats, int year);
 
 // The week's counter moved on by a step: the season record as it stands
 // when the step lists its files, with `count` applied. The driver hands it

@@ -28,4 +28,22 @@ std::vector<std::string> listedUnderContract(Database& db, const std::string& cl
                                 {club}));
 }
 
+std::vector<ClubNowAndAtStart> clubsNowAndAtStart(Database& db) {
+    std::vector<ClubNowAndAtStart> out;
+    for (RecordSet rs = db.query("SELECT r.Name AS Name, IFNULL(r.team, '') AS team, "
+                                 "IFNULL((SELECT s.team FROM Ratings_Start s WHERE s.Name = r.Name LIMIT 1), '') "
+                                 "AS startTeam FROM Ratings r ORDER BY r.rowid");
+         !rs.eof(); rs.moveNext())
+        out.push_back({rs.getText("Name"), rs.getText("team"), rs.getText("startTeam")});
+    return out;
+}
+
+std::vector<PlimRow> plimRows(Database& db) {
+    std::vector<PlimRow> rows;
+    for (RecordSet rs = db.query("SELECT * FROM " + quoteIdentifier(kPlimTable) + " ORDER BY rowid"); !rs.eof();
+         rs.moveNext())
+        rows.push_back(readPlimRow(rs));
+    return rows;
+}
+
 }  // namespace quendara::weekratings

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/db/Database.h"
+#include "data/records/RosterRow.h"
 
 namespace quendara::weekratings {
 
@@ -26,5 +27,17 @@ std::vector<NameAndOverall> namesAndOveralls(Database& db, const std::string& cl
 
 // The club's players under contract who stand on its lists this season.
 std::vector<std::string> listedUnderContract(Database& db, const std::string& club);
+
+// Each player's club now and at the season's start (empty when he was not
+// in the start-of-season copy), in table order.
+struct ClubNowAndAtStart {
+    std::string name;
+    std::string club;
+    std::string startClub;
+};
+std::vector<ClubNowAndAtStart> clubsNowAndAtStart(Database& db);
+
+// Every row of Plim, in table order.
+std::vector<PlimRow> plimRows(Database& db);
 
 }  // namespace quendara::weekratings
