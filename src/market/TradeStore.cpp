@@ -85,18 +85,12 @@ std::string tradedPickList(const DraftFile& picks) {
     return list;
 }
 
-std::optional<std::string> tradedPickListStored(const fs::path& careerRoot, int year) {
-    const fs::path file = statsFile(careerRoot);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return std::nullopt;
-    Database db(file, OpenMode::ReadOnly);
-    if (!db.hasTable(kStoredTable)) return std::nullopt;
-    RecordSet row = db.query("SELECT * FROM " + quoteIdentifier(kStoredTable) + " WHERE Year = ?", {year});
-    if (row.eof() || !row.hasColumn("PickList") || row.isNull("PickList")) return std::nullopt;
-    return row.getText("PickList");
-}
+namespace {
 
-std::optional<int> tradedPicksStored(const fs::path& careerRoot, int year) {
+// What `read` takes from the year's stored trade week; nothing where the
+// file, its table or the year's row is missing.
+template <class T, class Read>
+std::optional<T> fromStoredWeek(const fs::path& careerRoot, int year, Read read) {
     const fs::path file = statsFile(careerRoot);
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::nullopt;
@@ -104,8 +98,24 @@ std::optional<int> tradedPicksStored(const fs::path& careerRoot, int year) {
     if (!db.hasTable(kStoredTable)) return std::nullopt;
     RecordSet row = db.query("SELECT * FROM " + quoteIdentifier(kStoredTable) + " WHERE Year = ?", {year});
     if (row.eof()) return std::nullopt;
-    if (!row.hasColumn("Picks") || row.isNull("Picks")) return -1;
-    return row.getInt("Picks");
+    return read(row);
+}
+
+}  // namespace
+
+std::optional<std::string> tradedPickListStored(const fs::path& careerRoot, int year) {
+    return fromStoredWeek<std::string>(careerRoot, year, [](RecordSet& row) -> std::optional<std::string> {
+        if (!row.hasColumn("PickList") || row.isNull("PickList")) return std::nullopt;
+        return row.getText("PickList");
+    });
+}
+
+std::optional<int> tradedPicksStored(const fs::path& careerRoot, int year) {
+    return fromStoredWeek<int>(careerRoot, year, [](RecordSet& row) -> std::optional<int> {
+        // Stored by a build that did not count them.
+        if (!row.hasColumn("Picks") || row.isNull("Picks")) return -1;
+        return row.getInt("Picks");
+    });
 }
 
 void prepareTradeStore(Database& stats, const fs::path& careerRoot) {

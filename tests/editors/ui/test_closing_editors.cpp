@@ -29,6 +29,7 @@
 #include "editors/ui/PlayerEditorForm.h"
 #include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/ReportForm.h"
+#include "support/FolderBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "tables/InjuryTable.h"
@@ -60,15 +61,7 @@ public:
         writeFileAtomic(cats / clubTextFile("Cats"), list);
     }
     // Every file of the game folder, byte for byte.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> out;
-        for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
-            if (!e.is_regular_file()) continue;
-            const std::vector<std::uint8_t> bytes = readFileBytes(e.path());
-            out[e.path().string()] = std::string(bytes.begin(), bytes.end());
-        }
-        return out;
-    }
+    std::map<std::string, std::string> files() const { return test::folderBytes(dir.path()); }
     fs::path dirPath() const { return dir.path(); }
     fs::path listDb() const { return dir.path() / "lists" / "main" / "seasonStats.mdb"; }
     SqlValue ratingOf(const char* column, const std::string& name) const {

@@ -29,6 +29,7 @@
 #include "editors/ui/PlayerFactoryForm.h"
 #include "editors/ui/ScriptCreatorForm.h"
 #include "editors/ui/ScriptGeneratorForm.h"
+#include "support/FolderBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "tables/GameTableAssets.h"
@@ -60,6 +61,18 @@ struct Answers {
     std::vector<QString> said;
     std::deque<Prompts::Answer> yesNoCancel;
 };
+
+// A script whose first row makes `name` (or leaves the name to the factory)
+// for the Cats from the template's wing.
+Script wingForTheCats(const char* name = "") {
+    Script rows = newScript();
+    rows[0].sourceSlot = "TEMPLATE";
+    rows[0].templateFlag = -1;
+    rows[0].sourceTeam = "Wing";
+    rows[0].newName = name;
+    rows[0].newTeam = "Cats";
+    return rows;
+}
 
 struct FactoryFormsTest : ::testing::Test {
     FactoryFormsTest() {
@@ -96,15 +109,7 @@ struct FactoryFormsTest : ::testing::Test {
         emit box->activated(at);
     }
     // Every file of the game folder, byte for byte.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> out;
-        for (const auto& e : fs::recursive_directory_iterator(root())) {
-            if (!e.is_regular_file()) continue;
-            const std::vector<std::uint8_t> bytes = readFileBytes(e.path());
-            out[e.path().string()] = std::string(bytes.begin(), bytes.end());
-        }
-        return out;
-    }
+    std::map<std::string, std::string> files() const { return test::folderBytes(root()); }
     // The factory with the C-F-B template's ratings, varied by nothing, the
     // player named (or keeping the template's name) and the save going into
     // `list`.
@@ -313,11 +318,7 @@ TEST_F(FactoryFormsTest, ARefusedSaveLeavesNoNewListBehind) {
 // A script run into a new list makes the list only once there is a script
 // to run: cancelled or unreadable, nothing is made or offered.
 TEST_F(FactoryFormsTest, ARunThatCannotStartMakesNoNewList) {
-    Script rows = newScript();
-    rows[0].sourceSlot = "TEMPLATE";
-    rows[0].templateFlag = -1;
-    rows[0].sourceTeam = "Wing";
-    rows[0].newTeam = "Cats";
+    Script rows = wingForTheCats();
     const fs::path damaged = root() / "lists" / "templates" / "cut.qzs";
     writeScript(damaged, rows);
     fs::resize_file(damaged, 11);  // inside the row's first number
@@ -461,12 +462,7 @@ TEST_F(FactoryFormsTest, ARefusedSaveOnClosingKeepsTheFormOpen) {
 // The script creator asks the same way; showing a loaded script's pages
 // is no change.
 TEST_F(FactoryFormsTest, ClosingTheScriptCreatorAsksBeforeRowsAreDropped) {
-    Script rows = newScript();
-    rows[0].sourceSlot = "TEMPLATE";
-    rows[0].templateFlag = -1;
-    rows[0].sourceTeam = "Wing";
-    rows[0].newName = "Al One";
-    rows[0].newTeam = "Cats";
+    Script rows = wingForTheCats("Al One");
     const fs::path file = root() / "lists" / "templates" / "loaded.qzs";
     writeScript(file, rows);
     int way = 0;
@@ -724,12 +720,7 @@ TEST_F(FactoryFormsTest, FiveTemplateRowsBecomeFivePlayersOfTheList) {
 }
 
 TEST_F(FactoryFormsTest, ALoadedScriptKeepsItsHiddenLastRowAndIsCheckedWhole) {
-    Script rows = newScript();
-    rows[0].sourceSlot = "TEMPLATE";
-    rows[0].templateFlag = -1;
-    rows[0].sourceTeam = "Wing";
-    rows[0].newName = "Al One";
-    rows[0].newTeam = "Cats";
+    Script rows = wingForTheCats("Al One");
     rows[0].dob = oleFromYmd(2001, 5, 4);
     rows[50] = rows[0];
     rows[50].newName = "Last Row";

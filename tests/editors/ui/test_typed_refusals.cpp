@@ -30,6 +30,7 @@
 #include "editors/ui/PlayerGridForm.h"
 #include "editors/ui/ReportForm.h"
 #include "editors/ui/SalaryForm.h"
+#include "support/FolderBytes.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "tables/FieldText.h"
@@ -72,15 +73,7 @@ protected:
         return scripted;
     }
     // Every file of the game folder, byte for byte.
-    std::map<std::string, std::string> files() const {
-        std::map<std::string, std::string> out;
-        for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
-            if (!e.is_regular_file()) continue;
-            const std::vector<std::uint8_t> bytes = readFileBytes(e.path());
-            out[e.path().string()] = std::string(bytes.begin(), bytes.end());
-        }
-        return out;
-    }
+    std::map<std::string, std::string> files() const { return test::folderBytes(dir.path()); }
     static void choose(QComboBox* box, const QString& text) {
         const int i = box->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();

@@ -47,6 +47,15 @@ struct FormFixture {
         return w;
     }
     int clubIndex(const char* club) { return find<QComboBox>("cmbTeam")->findData(QString(club)); }
+    // The Cats' first player offered for one of `club`'s, in the first slot.
+    void offerOneForOne(const char* club, const char* theirs) {
+        form->selectPlayer("Cats Player1", "Cats");
+        form->addSelected();
+        form->chooseClub(clubIndex(club));
+        form->selectPlayer(theirs, club);
+        form->addSelected();
+        form->storeSlot(0);
+    }
 
     test::TempDir tmp;
     test::TradeCareer career;
@@ -188,12 +197,7 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     {
         FormFixture f(51);
         f.form->show();
-        f.form->selectPlayer("Cats Player1", "Cats");
-        f.form->addSelected();
-        f.form->chooseClub(f.clubIndex("Eagles"));
-        f.form->selectPlayer("Eagles Player1", "Eagles");
-        f.form->addSelected();
-        f.form->storeSlot(0);
+        f.offerOneForOne("Eagles", "Eagles Player1");
         for (int t = 0; t < 15; ++t) {
             f.form->advanceTime();
             for (int o = 0; o < TradeForm::kSlots; ++o) f.form->answerOffer(o, true);
@@ -217,12 +221,7 @@ TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     }
     FormFixture f;
     f.form->show();
-    f.form->selectPlayer("Cats Player1", "Cats");
-    f.form->addSelected();
-    f.form->chooseClub(f.clubIndex("Crows"));
-    f.form->selectPlayer("Crows Player1", "Crows");
-    f.form->addSelected();
-    f.form->storeSlot(0);
+    f.offerOneForOne("Crows", "Crows Player1");
     f.dialogs.answers = {Prompts::Answer::No};
     f.form->close();
     EXPECT_TRUE(f.form->isVisible());
@@ -253,12 +252,7 @@ TEST(TradeForm, AStoreThatFailsSaysWhatTheDiskHolds) {
         SCOPED_TRACE(static_cast<int>(c.at));
         FormFixture f(51);
         f.form->show();
-        f.form->selectPlayer("Cats Player1", "Cats");
-        f.form->addSelected();
-        f.form->chooseClub(f.clubIndex("Eagles"));
-        f.form->selectPlayer("Eagles Player1", "Eagles");
-        f.form->addSelected();
-        f.form->storeSlot(0);
+        f.offerOneForOne("Eagles", "Eagles Player1");
         // The Eagles are offered the trade at every time; the last offers
         // to the user are left waiting.
         for (int t = 0; t < 15; ++t) f.form->advanceTime();
@@ -367,12 +361,7 @@ TEST(TradeForm, TheStatisticsButtonOpensTheScreenOfThePlayerPickedFromEitherGrid
 
 TEST(TradeForm, PictureOfTheForm) {
     FormFixture f(51);
-    f.form->selectPlayer("Cats Player1", "Cats");
-    f.form->addSelected();
-    f.form->chooseClub(f.clubIndex("Crows"));
-    f.form->selectPlayer("Crows Player2", "Crows");
-    f.form->addSelected();
-    f.form->storeSlot(0);
+    f.offerOneForOne("Crows", "Crows Player2");
     f.form->resize(1280, 760);
     f.form->show();
     f.form->advanceTime();
