@@ -153,21 +153,18 @@ bool GameTableEditorForm::settledOnClose() {
         changes << QString::fromLatin1(texts_.addCaption) +
                        (name->text().isEmpty() ? QString() : QStringLiteral(": ") + name->text());
     }
-    switch (askSaveBeforeClosing(prompts_, this, changes)) {
-    case Prompts::Answer::Cancel: return false;
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Yes: break;
-    }
-    // Both frames are checked before either is written, so a refusal leaves
-    // the file as it was.
-    EditorOutcome refused;
-    if (edit) refused = checkFrame(*editBox_, checkEditFields());
-    if (!refused && add) refused = checkFrame(*addBox_, checkAddFields());
-    if (refused) {
-        tell(refused);
-        return false;
-    }
-    return (!edit || applyEdit()) && (!add || applyAdd());
+    return settleBeforeClosing(prompts_, this, changes, [this, edit, add] {
+        // Both frames are checked before either is written, so a refusal
+        // leaves the file as it was.
+        EditorOutcome refused;
+        if (edit) refused = checkFrame(*editBox_, checkEditFields());
+        if (!refused && add) refused = checkFrame(*addBox_, checkAddFields());
+        if (refused) {
+            tell(refused);
+            return false;
+        }
+        return (!edit || applyEdit()) && (!add || applyAdd());
+    });
 }
 
 void GameTableEditorForm::done(int result) {

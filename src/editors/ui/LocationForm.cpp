@@ -199,28 +199,25 @@ bool LocationForm::settledOnClose() {
     if (pending.empty()) return true;
     QStringList lines;
     for (const Pending& p : pending) lines << p.line;
-    switch (askSaveBeforeClosing(prompts_, this, lines)) {
-    case Prompts::Answer::Cancel: return false;
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Yes: break;
-    }
-    // Every frame is checked before any is written, so a refusal leaves
-    // the files as they were.
-    for (const Pending& p : pending) {
-        if (const auto refused = p.check()) {
-            tell(refused);
-            return false;
+    return settleBeforeClosing(prompts_, this, lines, [this, &pending] {
+        // Every frame is checked before any is written, so a refusal leaves
+        // the files as they were.
+        for (const Pending& p : pending) {
+            if (const auto refused = p.check()) {
+                tell(refused);
+                return false;
+            }
         }
-    }
-    for (const Pending& p : pending) {
-        if (const auto failed = p.write()) {
-            tell(failed);
-            displayStates();
-            return false;
+        for (const Pending& p : pending) {
+            if (const auto failed = p.write()) {
+                tell(failed);
+                displayStates();
+                return false;
+            }
+            p.frame->settle();
         }
-        p.frame->settle();
-    }
-    return true;
+        return true;
+    });
 }
 
 void LocationForm::tell(const EditorOutcome& message) {

@@ -133,31 +133,28 @@ bool NameEditorForm::settledOnClose() {
     QStringList changes;
     if (renameClub) changes << QStringLiteral("Team: ") + club + QStringLiteral(" to ") + txtTeam_->text();
     if (renamePlayer) changes << QStringLiteral("Player: ") + player + QStringLiteral(" to ") + txtPlayer_->text();
-    switch (askSaveBeforeClosing(prompts_, this, changes)) {
-    case Prompts::Answer::Cancel: return false;
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Yes: break;
-    }
-    bool renamed = false;
-    try {
-        // The club's new name is checked before the player's is written.
-        const std::string newClub = renameClub ? typedText(txtTeam_->text()) : std::string();
-        if (renameClub) {
-            if (auto bad = clubNameProblem(newClub)) throw RosterEditError("Invalid Team Name: " + *bad);
+    return settleBeforeClosing(prompts_, this, changes, [&] {
+        bool renamed = false;
+        try {
+            // The club's new name is checked before the player's is written.
+            const std::string newClub = renameClub ? typedText(txtTeam_->text()) : std::string();
+            if (renameClub) {
+                if (auto bad = clubNameProblem(newClub)) throw RosterEditError("Invalid Team Name: " + *bad);
+            }
+            NameEditor editor(slotFolder());
+            if (renamePlayer) {
+                editor.renamePlayer(fromQString(player), typedText(txtPlayer_->text()));
+                renamed = true;
+            }
+            if (renameClub) editor.renameClub(fromQString(club), newClub);
+        } catch (const std::exception& e) {
+            reportFailure(prompts_, this, QStringLiteral("Error"), e);
+            // What was typed stays to be mended, unless a rename went through.
+            if (renamed) getTeams();
+            return false;
         }
-        NameEditor editor(slotFolder());
-        if (renamePlayer) {
-            editor.renamePlayer(fromQString(player), typedText(txtPlayer_->text()));
-            renamed = true;
-        }
-        if (renameClub) editor.renameClub(fromQString(club), newClub);
-    } catch (const std::exception& e) {
-        reportFailure(prompts_, this, QStringLiteral("Error"), e);
-        // What was typed stays to be mended, unless a rename went through.
-        if (renamed) getTeams();
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 fs::path NameEditorForm::slotFolder() const {

@@ -276,15 +276,12 @@ bool PlayerGridForm::settledOnClose() {
     QStringList names = ratings_->pendingNames() + plim_->pendingNames();
     names.removeDuplicates();
     if (names.isEmpty()) return true;
-    switch (askSaveBeforeClosing(prompts_, this, names)) {
-    case Prompts::Answer::Cancel: return false;
-    case Prompts::Answer::No:
-        ratings_->dropPending();
-        plim_->dropPending();
-        return true;
-    case Prompts::Answer::Yes: break;
-    }
-    return commitAll();
+    return settleBeforeClosing(
+        prompts_, this, names, [this] { return commitAll(); },
+        [this] {
+            ratings_->dropPending();
+            plim_->dropPending();
+        });
 }
 
 void PlayerGridForm::getTeamLists() {

@@ -39,10 +39,18 @@ std::vector<QWidget*> typedBoxesIn(const QWidget& frame) {
     return boxes;
 }
 
-Prompts::Answer askSaveBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& changes) {
-    return prompts.askYesNoCancel(
+bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& changes, const std::function<bool()>& save,
+                         const std::function<void()>& drop) {
+    switch (prompts.askYesNoCancel(
         form, QStringLiteral("Save Changes"),
-        QStringLiteral("Do you wish to save these changes before closing?\n\n") + changes.join(QLatin1Char('\n')));
+        QStringLiteral("Do you wish to save these changes before closing?\n\n") + changes.join(QLatin1Char('\n')))) {
+    case Prompts::Answer::Cancel: return false;
+    case Prompts::Answer::No:
+        if (drop) drop();
+        return true;
+    case Prompts::Answer::Yes: break;
+    }
+    return save();
 }
 
 }  // namespace quendara

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "data/ui/Prompts.h"
@@ -34,7 +35,10 @@ private:
 std::vector<QWidget*> typedBoxesIn(const QWidget& frame);
 
 // "Save Changes": Yes, No or Cancel on the changes listed (one a line)
-// before the window closes.
-Prompts::Answer askSaveBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& changes);
+// before the window closes. True when the window may close: No drops the
+// changes (through `drop`, when given), Yes closes once `save` succeeds;
+// Cancel keeps the window.
+bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& changes, const std::function<bool()>& save,
+                         const std::function<void()>& drop = {});
 
 }  // namespace quendara
