@@ -82,6 +82,12 @@ std::optional<std::string> checkNewName(std::string_view name) {
         return "The name cannot begin with \"~\" or end in \".tmp\" and digits: the game keeps those for its "
                "working files.";
     }
+    // Hidden on this system, skipped by the game's lists, and the shape of
+    // the working folders earlier versions left, which start-up removes.
+    if (name.front() == '.') {
+        return "The name cannot begin with \".\": such names are hidden, and the game keeps them for its working "
+               "folders.";
+    }
     if (isReservedDeviceName(name)) {
         return "The name \"" + std::string(name) +
                "\" is kept by the system for a device (like con, nul, aux, prn, com1 or lpt1); please choose "
@@ -92,6 +98,16 @@ std::optional<std::string> checkNewName(std::string_view name) {
     }
     if (name.back() == '.') {
         return "The name cannot end with a dot (other systems drop it from file names).";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkNewListName(std::string_view name) {
+    if (auto problem = checkNewName(name)) return problem;
+    if (equalsNoCase(name, kTemplatesFolder)) {
+        return "\"" + std::string(name) +
+               "\" is the game's own folder of list templates, which the editors do not show; please choose "
+               "another name.";
     }
     return std::nullopt;
 }

@@ -31,8 +31,14 @@ std::optional<std::string> checkPathComponent(std::string_view name);
 // like the game's working names (a leading "~", ".tmp" and digits at the
 // end) and not a device name other systems reserve (con, nul, aux, prn,
 // com1-9, lpt1-9, with or without an ending, in any case), none of the
-// signs : * ? | < > " and no dot at the end, which Windows refuses or drops.
+// signs : * ? | < > " and no dot at either end (a leading one hides the
+// name, a trailing one Windows drops).
 std::optional<std::string> checkNewName(std::string_view name);
+
+// The name of a new roster list, however it is made (import, export, copy,
+// the factory, a redraft): checkNewName, and not the templates folder's
+// name, which the editors keep out of their lists.
+std::optional<std::string> checkNewListName(std::string_view name);
 
 // A coach name: checkNewName, and its record "<name>.dat" in the career
 // folder must not be one of the career's own files.

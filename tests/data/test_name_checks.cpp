@@ -100,6 +100,35 @@ TEST(NameChecks, TypedNamesAreCheckedOnceAsTheyEnter) {
     EXPECT_NE(checkNameText(""), std::nullopt);
 }
 
+// A new name never begins with "." (hidden here, skipped by the game's lists,
+// and the shape of the leftovers start-up removes), and a new roster list is
+// never the editors' templates folder.
+TEST(NameChecks, NoNewNameIsOneTheTidyRemovesOrTheListsHide) {
+    const struct {
+        const char* name;
+        bool list;  // a fine list name
+        const char* why;
+    } cases[] = {
+        {".mine.copying", false, "begin with \".\""},
+        {".Blues.building", false, "begin with \".\""},
+        {".hidden", false, "begin with \".\""},
+        {"~mine", false, "\"~\""},
+        {"templates", false, "templates"},
+        {"TEMPLATES", false, "templates"},
+        {"mine.copying", true, ""},
+        {"My templates", true, ""},
+        {"templates2", true, ""},
+    };
+    for (const auto& c : cases) {
+        const auto problem = checkNewListName(c.name);
+        EXPECT_EQ(!problem, c.list) << c.name;
+        if (problem) EXPECT_NE(problem->find(c.why), std::string::npos) << c.name << ": " << *problem;
+    }
+    EXPECT_NE(checkNewName(".hidden"), std::nullopt);
+    EXPECT_NE(nameFromTyped(".mine").problem, std::nullopt) << "a typed career, coach or settings name too";
+    EXPECT_EQ(checkNewName("templates"), std::nullopt) << "only a list keeps clear of the templates folder";
+}
+
 // The coach's record is <coach>.dat in the career folder, beside the
 // career's own files: no coach name may make it one of them, in any case.
 TEST(NameChecks, ACoachNameNeverNamesOneOfTheCareersOwnFiles) {

@@ -28,7 +28,7 @@ void checkSaveSlot(const PlayerFactory& factory, const std::string& choice, cons
     if (newName.empty()) {
         throw FactoryError("Enter a name for the new roster list first.");
     }
-    if (auto bad = checkNewName(newName)) throw FactoryError(*bad);
+    if (auto bad = checkNewListName(newName)) throw FactoryError(*bad);
     if (auto bad = factory.newSlotProblem(newName)) throw FactoryError(*bad);
 }
 

@@ -250,11 +250,10 @@ void PlayerEditor::deleteClub(const std::string& club) {
 }
 
 void copyRosterList(const fs::path& listsFolder, const std::string& slot, const std::string& newName) {
-    if (auto bad = checkNewName(newName)) {
+    if (auto bad = checkNewListName(newName)) {
         throw RosterEditError(*bad);
     }
-    if (newName.starts_with('.') || resolveNoCase(listsFolder, newName) ||
-        SqlValue(newName).matches(SqlValue(std::string(kTemplatesFolder)))) {
+    if (resolveNoCase(listsFolder, newName) || SqlValue(newName).matches(SqlValue(std::string(kTemplatesFolder)))) {
         throw RosterEditError("List name already exists");
     }
     const fs::path source = pathNoCase(listsFolder, slot);

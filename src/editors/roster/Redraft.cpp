@@ -32,7 +32,7 @@ std::string gridPositionCode(const std::string& position) {
 }
 
 fs::path makeList(const fs::path& listsFolder, const RedraftSettings& settings) {
-    if (const auto why = checkNewName(settings.listName)) {
+    if (const auto why = checkNewListName(settings.listName)) {
         throw RedraftError("The list name \"" + settings.listName + "\" cannot be used: " + *why);
     }
     if (resolveNoCase(listsFolder, settings.listName)) {

@@ -22,7 +22,7 @@ namespace {
 
 // A new list's name is one the player types, so it takes the new-name check.
 void checkListName(const std::string& name, bool isNew = false) {
-    if (const auto why = isNew ? checkNewName(name) : checkPathComponent(name)) {
+    if (const auto why = isNew ? checkNewListName(name) : checkPathComponent(name)) {
         throw RosterJobError("The roster list name \"" + name + "\" cannot be used: " + *why);
     }
 }

@@ -133,7 +133,9 @@ namespace {
 
 // Checks the name and the outside database before anything is made.
 Database openNewSlotSource(const fs::path& listsFolder, const std::string& slot, const fs::path& sourceDb) {
-    checkSlotName(slot);
+    if (const auto why = checkNewListName(slot)) {
+        throw RosterJobError("The roster list name \"" + slot + "\" cannot be used: " + *why);
+    }
     if (resolveNoCase(listsFolder, slot)) {
         throw RosterJobError("This name already exists, please choose another one");
     }

@@ -300,10 +300,10 @@ std::optional<std::string> RosterImportForm::askNewSlotName() {
     }
     const TypedName typedName = nameFromTyped(typed->toStdString());
     const std::string& name = typedName.name;
-    if (typedName.problem) {
+    if (const auto problem = typedName.problem ? typedName.problem : checkNewListName(name)) {
         prompts_.inform(this, QStringLiteral("Please Enter Name"),
                         QStringLiteral("The name for the new roster slot, \"%1\", cannot be used. %2")
-                            .arg(*typed, toQString(*typedName.problem)),
+                            .arg(*typed, toQString(*problem)),
                         Prompts::Icon::Warning);
         return std::nullopt;
     }
