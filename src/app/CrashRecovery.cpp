@@ -56,7 +56,9 @@ void finishDeletes(const GameFolder& folder, std::vector<std::string>& notes) {
             continue;
         }
         const fs::path backup = folder.backup() / pathFromName(*career);
-        if (fs::is_directory(backup, ec)) ec = removeTree(backup);
+        // A missing backup is no failure: is_directory leaves its ENOENT in ec.
+        std::error_code lookEc;
+        ec = fs::is_directory(backup, lookEc) ? removeTree(backup) : std::error_code{};
         if (!ec) fs::remove_all(entry, ec);
         notes.push_back(ec ? "The delete of the career \"" + *career +
                                  "\" was cut short and could not be finished: " + utf8ToCp1252(ec.message()) + "."

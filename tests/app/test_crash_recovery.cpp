@@ -97,6 +97,31 @@ TEST_F(CrashRecoveryTest, ASwapCaughtBetweenItsRenamesIsRolledBack) {
     }
 }
 
+// A delete cut short after the career's rename is finished at the next
+// start, whether the career had a backup or not, and told that once.
+TEST_F(CrashRecoveryTest, ADeleteCutShortIsFinishedAndToldOnce) {
+    const struct {
+        const char* what;
+        bool backup;
+    } cases[] = {{"with a backup", true}, {"without a backup", false}};
+    for (const auto& c : cases) {
+        const fs::path deleting = workingPath(folder.career("Blues"), WorkTag::Deleting);
+        write(deleting / "current" / "data" / "seasonStats.mdb", "career");
+        if (c.backup) write(folder.backup() / "Blues" / "SeasonData.dat", "backup");
+        write(folder.career("Hawks") / "SeasonData.dat", "another career");
+
+        const auto first = recoverGameFolder(folder);
+        ASSERT_EQ(first.size(), 1u) << c.what;
+        EXPECT_NE(first[0].find("\"Blues\" was cut short; the career and its backup have now been deleted"),
+                  std::string::npos)
+            << c.what << ": " << first[0];
+        EXPECT_FALSE(fs::exists(deleting)) << c.what;
+        EXPECT_FALSE(fs::exists(folder.backup() / "Blues")) << c.what;
+        EXPECT_TRUE(recoverGameFolder(folder).empty()) << c.what << ": told again";
+        EXPECT_EQ(read(folder.career("Hawks") / "SeasonData.dat"), "another career") << c.what;
+    }
+}
+
 class StartupRepairTest : public CrashRecoveryTest {
 protected:
     StartupReport start() {
