@@ -4,6 +4,7 @@
 // over each other's careers and remove each other's files as leftovers.
 
 #include <QLockFile>
+#include <QString>
 
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace quendara {
 class GameFolder;
 class Prompts;
 
-// Held for the whole run. A lock left by a killed game is taken over.
+// Held for the whole run. A lock no running game holds is taken over.
 class GameFolderLock {
 public:
     explicit GameFolderLock(const GameFolder& folder);
@@ -20,17 +21,21 @@ public:
     GameFolderLock(const GameFolderLock&) = delete;
     GameFolderLock& operator=(const GameFolderLock&) = delete;
 
-    // False only when another running game holds the folder. A folder that
-    // cannot take the lock file is no reason to stop: the game's own writes
-    // say what fails there.
+    // True when this game now holds the folder. False when another running
+    // game holds it, or when the lock file cannot be made (problem() says
+    // why): a game that cannot lock its folder cannot tell it is alone.
     bool tryLock();
+
+    // Why the lock file could not be made; empty when another game holds it.
+    const QString& problem() const { return problem_; }
 
 private:
     QLockFile lock_;
+    QString problem_;
 };
 
 // Takes the folder's lock before anything of the folder is touched, or
-// tells the player the game already runs on it and returns nothing.
+// tells the player why the game cannot run on it and returns nothing.
 std::unique_ptr<GameFolderLock> lockGameFolder(const GameFolder& folder, Prompts& prompts);
 
 }  // namespace quendara

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +113,52 @@ TEST(OneGamePerFolder, ALockLeftByAKilledGameIsTakenOver) {
     const Start next = startGame(folder.root());
     EXPECT_TRUE(next.wentOn) << "the next game did not go on:\n" << next.output;
     EXPECT_EQ(next.output.find("already running"), std::string::npos) << next.output;
+}
+
+// A lock no running game holds is taken over whatever the file holds (a
+// power cut just after a start leaves it empty); one a running game holds
+// is refused whatever it holds.
+TEST(OneGamePerFolder, ALockIsTakenOverExactlyWhenNoRunningGameHoldsIt) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool held;
+    } cases[] = {
+        {"an empty lock", "", false},
+        {"a lock of no game's writing", "not a lock\n\n", false},
+        {"a held lock emptied", "", true},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir dir;
+        const GameFolder folder(dir.path() / "game");
+        fs::create_directories(folder.root());
+        std::optional<GameFolderLock> running;
+        if (c.held) {
+            running.emplace(folder);
+            ASSERT_TRUE(running->tryLock()) << c.what;
+        }
+        std::ofstream(folder.root() / "quendara.lock", std::ios::binary | std::ios::trunc) << c.text;
+
+        const Start next = startGame(folder.root());
+        EXPECT_EQ(next.wentOn, !c.held) << c.what << ":\n" << next.output;
+        EXPECT_EQ(next.output.find("already running") != std::string::npos, c.held) << c.what << ":\n" << next.output;
+    }
+}
+
+// A lock file that cannot be made is said, and the game does not run on a
+// folder it cannot lock.
+TEST(OneGamePerFolder, ALockThatCannotBeMadeIsSaidAndTheGameDoesNotRun) {
+    const test::TempDir dir;
+    const fs::path root = dir.path() / "game";
+    std::ofstream(root) << "a file where the folder should be";
+
+    const Start start = startGame(root);
+    EXPECT_FALSE(start.wentOn) << start.output;
+    EXPECT_EQ(start.exitCode, 1) << start.output;
+    EXPECT_NE(start.output.find("box: Quendara: Quendara cannot lock the game folder"), std::string::npos)
+        << start.output;
+    EXPECT_NE(start.output.find((root / "quendara.lock").string()), std::string::npos) << start.output;
+    EXPECT_EQ(start.output.find("already running"), std::string::npos) << start.output;
 }
 
 }  // namespace
