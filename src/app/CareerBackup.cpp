@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/Careers.h"
+#include "career/tasks/CareerWeek.h"
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/TextCodec.h"
@@ -104,8 +105,12 @@ void copyDatabaseSnapshot(const fs::path& from, const fs::path& to) {
     Database(from, OpenMode::Existing).backupTo(to);
 }
 
-CareerBackup::CareerBackup(fs::path seasonFolder, DatabaseCopier copyDatabase)
-    : seasonFolder_(std::move(seasonFolder)), copyDatabase_(std::move(copyDatabase)) {}
+std::optional<std::string> loadCheck(const fs::path& careerRoot) { return careerLoadRefusal(careerRoot); }
+
+CareerBackup::CareerBackup(fs::path seasonFolder, DatabaseCopier copyDatabase, CareerCheck checkCareer)
+    : seasonFolder_(std::move(seasonFolder)),
+      copyDatabase_(std::move(copyDatabase)),
+      checkCareer_(std::move(checkCareer)) {}
 
 fs::path CareerBackup::careerFolder(const std::string& career) const {
     checkCareerName(career);
@@ -149,7 +154,8 @@ std::string namingTarget(std::string what, const fs::path& staging, const fs::pa
 
 }  // namespace
 
-void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target, const std::string& failed) {
+void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target, const std::string& failed,
+                                   const std::function<void(const fs::path&)>& check) {
     // Built and set aside beside the target under working names, which
     // start-up removes or puts back after a kill.
     const fs::path staging = stagingPath(target);
@@ -161,6 +167,14 @@ void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target,
     } catch (const std::exception& e) {
         discardStaged(staging);
         throw CareerBackupError(failed + " " + namingTarget(e.what(), staging, target));
+    }
+    if (check) {
+        try {
+            check(staging);
+        } catch (const std::exception&) {
+            discardStaged(staging);
+            throw;
+        }
     }
     const bool hadTarget = fs::exists(target, ec);
     if (hadTarget) {
@@ -201,8 +215,22 @@ void CareerBackup::restoreCareer(const std::string& career) {
     if (!fs::is_directory(source, ec)) {
         throw CareerBackupError("No backup has been created for this career");
     }
-    replaceWithCopy(source, careerFolder(career),
-                    "The career \"" + career + "\" could not be restored from its backup.");
+    const std::string failed = "The career \"" + career + "\" could not be restored from its backup.";
+    // Checked whole before the career is set aside: a backup a load would
+    // refuse would otherwise take the place of a career that opens.
+    const auto check = [&](const fs::path& copy) {
+        std::optional<std::string> problem;
+        try {
+            if (checkCareer_) problem = checkCareer_(copy);
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        if (!problem) return;
+        std::string why = namingTarget(*problem, copy, source);
+        if (!why.empty() && why.back() != '.') why += '.';
+        throw CareerBackupError(failed + " The backup " + describe(source) + " is not a whole career: " + why);
+    };
+    replaceWithCopy(source, careerFolder(career), failed, check);
 }
 
 CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,12 +24,20 @@ using DatabaseCopier = std::function<void(const std::filesystem::path& from, con
 // The copy for real careers: SQLite's backup of the open database.
 void copyDatabaseSnapshot(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// What a load would refuse the career in a folder for (the message naming
+// the file), or nullopt when it opens; reads only.
+using CareerCheck = std::function<std::optional<std::string>(const std::filesystem::path& careerRoot)>;
+
+// The check for real careers: the checks a load makes.
+std::optional<std::string> loadCheck(const std::filesystem::path& careerRoot);
+
 // Keeps one backup per career: season/backup/<career> mirrors season/<career>.
 // Copies are built beside their target and swapped in only when complete, so
 // a failure part way leaves the old folder whole.
 class CareerBackup {
 public:
-    explicit CareerBackup(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase = copyDatabaseSnapshot);
+    explicit CareerBackup(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase = copyDatabaseSnapshot,
+                          CareerCheck checkCareer = loadCheck);
 
     std::filesystem::path careerFolder(const std::string& career) const;
     std::filesystem::path backupFolder(const std::string& career) const;
@@ -38,7 +47,8 @@ public:
     void backupCareer(const std::string& career);
 
     // Makes the career equal to its backup: files the backup lacks go.
-    // Throws when there is no backup.
+    // Throws when there is no backup, and when the copy of the backup is
+    // not a career a load would open: the career is then left untouched.
     void restoreCareer(const std::string& career);
 
     struct DeleteOutcome {
@@ -55,11 +65,15 @@ private:
     void checkCareerName(const std::string& career) const;
     // Copies the tree `from` beside `target` and swaps it in; a failure's
     // message begins with `failed`, which names the career.
+    // `check`, when given, runs on the whole copy before the target is set
+    // aside.
     void replaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& target,
-                         const std::string& failed);
+                         const std::string& failed,
+                         const std::function<void(const std::filesystem::path&)>& check = {});
 
     std::filesystem::path seasonFolder_;
     DatabaseCopier copyDatabase_;
+    CareerCheck checkCareer_;
 };
 
 // True when the file starts with the SQLite header.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -8,7 +9,9 @@
 #include <unistd.h>
 
 #include "app/CareerBackup.h"
+#include "app/SeasonCycleFixture.h"
 #include "data/db/Database.h"
+#include "data/files/CareerPaths.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -52,14 +55,18 @@ protected:
         fs::create_directories(season / "Blues" / "lists" / "empty");
     }
 
+    // The careers here are a few files, not careers a load opens.
     CareerBackup make() {
-        return CareerBackup(season, [this](const fs::path& from, const fs::path& to) {
-            if (failDatabaseCopy) {
-                throw std::runtime_error("disk full");
-            }
-            databasesCopied.push_back(fs::relative(from, season).generic_string());
-            writeFile(to, readFile(from));
-        });
+        return CareerBackup(
+            season,
+            [this](const fs::path& from, const fs::path& to) {
+                if (failDatabaseCopy) {
+                    throw std::runtime_error("disk full");
+                }
+                databasesCopied.push_back(fs::relative(from, season).generic_string());
+                writeFile(to, readFile(from));
+            },
+            [](const fs::path&) { return std::optional<std::string>(); });
     }
 
     quendara::test::TempDir tmp;
@@ -252,6 +259,61 @@ TEST(CareerBackupDatabases, RealDatabasesAreCopiedWhole) {
     }
     quendara::Database copy(season / "backup" / "Cats" / "data" / "seasonStats.mdb", quendara::OpenMode::ReadOnly);
     EXPECT_EQ(copy.scalar("SELECT Name FROM Ratings").toText(), "Sam");
+}
+
+}  // namespace
+
+namespace {
+
+// Before the career is set aside, its backup is checked as a whole career,
+// with the checks a load makes: one a load would refuse is refused, naming
+// what it lacks, and the career stays byte for byte.
+TEST(CareerRestoreChecks, ABackupALoadWouldRefuseLeavesTheCareerAsItWas) {
+    quendara::test::CycleCareer c;
+    const fs::path season = c.tmp.path() / "season";
+    const fs::path career = season / "Career01";
+    const fs::path backup = season / "backup" / "Career01";
+    const quendara::CareerPaths paths(career);
+    const auto inBackup = [&](const fs::path& file) { return backup / fs::relative(file, career); };
+    CareerBackup b(season);
+    b.backupCareer("Career01");
+    EXPECT_NO_THROW(b.restoreCareer("Career01")) << "a sound backup is restored";
+
+    const struct {
+        const char* what;
+        fs::path file;
+        bool cut;  // cut to half, else removed
+    } damages[] = {
+        {"no season record", paths.seasonRecordFile(), false},
+        {"a season record cut short", paths.seasonRecordFile(), true},
+        {"no season statistics", paths.seasonStatsDb(), false},
+        {"a club's roster missing", paths.rosters() / "Cats" / "Cats_List.qzp", false},
+    };
+    for (const auto& d : damages) {
+        b.backupCareer("Career01");
+        const fs::path damaged = inBackup(d.file);
+        ASSERT_TRUE(fs::exists(damaged)) << d.what;
+        if (d.cut) {
+            fs::resize_file(damaged, fs::file_size(damaged) / 2);
+        } else {
+            fs::remove(damaged);
+        }
+        const auto before = tree(career);
+        try {
+            b.restoreCareer("Career01");
+            ADD_FAILURE() << d.what << ": restored";
+        } catch (const CareerBackupError& e) {
+            const std::string said = e.what();
+            EXPECT_NE(said.find(d.file.filename().string()), std::string::npos) << d.what << ": " << said;
+            EXPECT_NE(said.find(backup.string()), std::string::npos) << d.what << ": " << said;
+            EXPECT_EQ(said.find('~'), std::string::npos) << d.what << ": names a working folder: " << said;
+        }
+        EXPECT_TRUE(tree(career) == before) << d.what << ": the career changed";
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(season)) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"Career01", "backup"})) << d.what << ": nothing left beside";
+    }
 }
 
 }  // namespace

@@ -204,6 +204,12 @@ std::string careerState(const fs::path& career) {
     return db.scalar("SELECT state FROM Marker").toText() == state ? state : "mixed";
 }
 
+// The careers here are marked files, not careers a load opens.
+CareerBackup restoreOf(const GameFolder& folder) {
+    return CareerBackup(folder.season(), copyDatabaseSnapshot,
+                        [](const fs::path&) { return std::optional<std::string>(); });
+}
+
 TEST_F(KillDuringWrites, RestoreOfACareer) {
     const auto prepare = [](const GameFolder& folder) {
         folder.ensureCreated();
@@ -213,14 +219,13 @@ TEST_F(KillDuringWrites, RestoreOfACareer) {
     };
     test::TempDir timing;
     prepare(GameFolder(timing.path()));
-    const long all =
-        test::countMoments([&] { CareerBackup(GameFolder(timing.path()).season()).restoreCareer("Blues"); });
+    const long all = test::countMoments([&] { restoreOf(GameFolder(timing.path())).restoreCareer("Blues"); });
     ASSERT_EQ(careerState(GameFolder(timing.path()).career("Blues")), "backup");
     for (const long at : killPoints(all, 10)) {
         test::TempDir dir;
         const GameFolder folder(dir.path());
         prepare(folder);
-        runKilled([&] { CareerBackup(folder.season()).restoreCareer("Blues"); }, at);
+        runKilled([&] { restoreOf(folder).restoreCareer("Blues"); }, at);
         recoverGameFolder(folder);
         ASSERT_TRUE(fs::is_directory(folder.career("Blues"))) << "the career is never missing";
         const std::string state = careerState(folder.career("Blues"));

@@ -33,10 +33,10 @@ public:
 }  // namespace
 
 BackupForm::BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase, Prompts& dialogs,
-                       QWidget* parent)
+                       QWidget* parent, CareerCheck checkCareer)
     : QDialog(parent),
       seasonFolder_(std::move(seasonFolder)),
-      backup_(seasonFolder_, std::move(copyDatabase)),
+      backup_(seasonFolder_, std::move(copyDatabase), std::move(checkCareer)),
       dialogs_(dialogs) {
     setObjectName("Form35");
     setWindowTitle("Career Backup/Restore/Delete");

@@ -20,7 +20,7 @@ class BackupForm : public QDialog {
     Q_OBJECT
 public:
     BackupForm(std::filesystem::path seasonFolder, DatabaseCopier copyDatabase, Prompts& dialogs,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, CareerCheck checkCareer = loadCheck);
 
     void getCurrentCareers();
 

@@ -135,11 +135,13 @@ void checkResultsAfterLists(const CareerPaths& paths, const FixtureFile& fixture
     if (auto problem = checkPlayerGames(root, after)) throw CareerLoadError(*problem);
 }
 
-void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
+// True when a step cut short left work for the load to finish.
+bool checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
                        const SeasonRecord& record, const FixtureFile& fixture) {
     const fs::path recordFile = paths.seasonRecordFile();
     SeasonRecord after;
     FilesAfterLists pending;
+    bool waiting = false;
     try {
         const PendingBytesCheck sound = stagedBytesCheck(root, record);
         std::vector<std::vector<PendingRow>> lists;
@@ -152,6 +154,7 @@ void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
         lists.push_back(
             checkPendingRookieCrop(current / kListsFolder, pathNoCase(current / kDataFolder, kSeasonStatsDb), sound));
         pending = filesAfterLists(lists);
+        for (const auto& rows : lists) waiting = waiting || !rows.empty();
         ScoutingWeek scouting;
         scouting.rosterPath = paths.rosters();
         scouting.seasonDataDb = paths.seasonDataDb();
@@ -168,12 +171,48 @@ void checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
     if (after.reservedInteger == 0) {
         if (auto problem = checkCareerRosters(root, after, pending)) throw CareerLoadError(*problem);
     }
+    return waiting;
 }
 
-// Batches that committed before the program stopped, finished now.
+// What a load reads before it writes anything, each checked; throws
+// CareerLoadError naming the file. `workWaits` is set when a step cut short
+// left files for the load to finish.
+struct CheckedCareer {
+    SeasonRecord record;
+    FixtureFile fixture;
+    bool workWaits = false;
+};
+CheckedCareer checkBeforeWriting(const CareerPaths& paths, ArchiveStamps& archivesChecked) {
+    const fs::path& root = paths.root();
+    const fs::path recordFile = paths.seasonRecordFile();
+    CheckedCareer checked;
+    try {
+        checked.record = readSeasonRecord(recordFile);
+    } catch (const GameError& e) {
+        throw CareerLoadError(std::string("The season record could not be read: ") + e.what());
+    }
+    const SeasonRecord& record = checked.record;
+    if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
+    if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
+    if (auto problem = checkSeasonTables(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = checkCareerArchives(root, record, archivesChecked)) throw CareerLoadError(*problem);
+    checked.fixture = readCareerFixture(paths.fixtureFile(), record);
+    if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
+    checked.workWaits = checkCutShortWork(paths, root, paths.current(), record, checked.fixture);
+    return checked;
+}
+
+// The records a load checks once the work cut short has been finished.
+void checkCareerRecords(const fs::path& root, const SeasonRecord& record) {
+    if (auto problem = checkCareerRecordFiles(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = checkClubRecordsAgainstCareer(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = checkCoachRecordAgainstResults(root, record)) throw CareerLoadError(*problem);
+}
+
+// Batches that committed before the program stopped, finished now (checked
+// whole by checkBeforeWriting).
 void finishCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
-                        const fs::path& recordFile, SeasonRecord& record, const FixtureFile& fixture) {
-    checkCutShortWork(paths, root, current, record, fixture);
+                        const fs::path& recordFile, SeasonRecord& record) {
     // A match whose results committed before the program stopped gets its
     // record files now; the season record then counts it.
     try {
@@ -249,6 +288,24 @@ int teamPosition(const std::vector<std::string>& weekTeams, const std::string& c
     return 0;
 }
 
+std::optional<std::string> careerLoadRefusal(const fs::path& careerRoot) {
+    // A store of its own: no connection to the checked files outlives the
+    // check.
+    CareerStore store;
+    const CareerStore::Use use(store);
+    const DatabaseReuse reuse(store);
+    try {
+        const CareerPaths paths(careerRoot);
+        ArchiveStamps archivesChecked;
+        const CheckedCareer checked = checkBeforeWriting(paths, archivesChecked);
+        // With work waiting, the records are told only once it has run.
+        if (!checked.workWaits) checkCareerRecords(careerRoot, checked.record);
+    } catch (const GameError& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 CareerWeek::CareerWeek(CareerState& state, fs::path gameRoot, Settings& settings, Random& random,
                        WeekObserver& observer, WeekTaskTable taskTable)
     : state_(state),
@@ -275,31 +332,16 @@ std::string CareerWeek::open() {
     const CareerPaths paths(gameRoot_ / kSeasonFolder / pathFromName(state_.careerName));
     const fs::path& root = paths.root();
     const fs::path recordFile = paths.seasonRecordFile();
-    SeasonRecord record;
-    FixtureFile fixture;
     const fs::path current = paths.current();
-    const fs::path fixtureFile = paths.fixtureFile();
-    try {
-        record = readSeasonRecord(recordFile);
-    } catch (const GameError& e) {
-        throw CareerLoadError(std::string("The season record could not be read: ") + e.what());
-    }
-    if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
-    if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
-    if (auto problem = checkSeasonTables(root, record)) throw CareerLoadError(*problem);
     ArchiveStamps archivesChecked;
-    if (auto problem = checkCareerArchives(root, record, archivesChecked)) throw CareerLoadError(*problem);
+    SeasonRecord record = checkBeforeWriting(paths, archivesChecked).record;
     const SettingsLoad load = loadCareerSettings(gameRoot_, record, settings_);
-    fixture = readCareerFixture(fixtureFile, record);
-    if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
 
-    finishCutShortWork(paths, root, current, recordFile, record, fixture);
+    finishCutShortWork(paths, root, current, recordFile, record);
 
     // The coach's and clubs' records and the rookie crop, now that any
     // batch that was cut short has been written.
-    if (auto problem = checkCareerRecordFiles(root, record)) throw CareerLoadError(*problem);
-    if (auto problem = checkClubRecordsAgainstCareer(root, record)) throw CareerLoadError(*problem);
-    if (auto problem = checkCoachRecordAgainstResults(root, record)) throw CareerLoadError(*problem);
+    checkCareerRecords(root, record);
 
     state_.careerRoot = root;
     state_.careerFolder = current;

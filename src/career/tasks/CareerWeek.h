@@ -34,6 +34,11 @@ public:
     using GameError::GameError;
 };
 
+// What a load of the career at `careerRoot` would refuse it for, found by
+// the checks the load makes before it writes anything, run here without
+// writing: the message naming the file, or nullopt for a career that opens.
+std::optional<std::string> careerLoadRefusal(const std::filesystem::path& careerRoot);
+
 // The clubs of a fixture round: 1..n home, n+1..2n away, index 0 unused.
 std::vector<std::string> roundTeams(const FixtureRound* round);
 

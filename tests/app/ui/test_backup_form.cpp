@@ -40,7 +40,7 @@ protected:
                 }
                 fs::copy_file(from, to);
             },
-            dialogs);
+            dialogs, nullptr, [](const fs::path&) { return std::optional<std::string>(); });
         return form;
     }
 
