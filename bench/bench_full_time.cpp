@@ -38,7 +38,7 @@ void BM_FullTimeOfOneMatch(benchmark::State& st) {
     Random random(2);
     const MatchState match = playedMatch(c, random);
     FullTimeOptions options;
-    options.odds = std::pair(1.9, 1.9);
+    options.odds = MatchOdds{190, 190};
     for (auto _ : st) {
         st.PauseTiming();
         // Each store counts one more match of the week; keep the week open.
@@ -71,7 +71,7 @@ void BM_FullTimeOfARound(benchmark::State& st) {
         matches.push_back(std::move(s));
     }
     FullTimeOptions options;
-    options.odds = std::pair(1.9, 1.9);
+    options.odds = MatchOdds{190, 190};
     std::optional<DatabaseReuse> reuse;
     if (st.range(0) == 2) reuse.emplace();
     for (auto _ : st) {

@@ -3,6 +3,7 @@
 // What an editor operation tells the user. The logic returns it; the form
 // shows it in a message box.
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct EditorMessage {
 
     bool operator==(const EditorMessage&) const = default;
 };
+
+// Icon, title and text by name, for test failures.
+void PrintTo(const EditorMessage& m, std::ostream* os);
 
 // The result of an operation: nothing to say, or a message.
 using EditorOutcome = std::optional<EditorMessage>;

@@ -3,39 +3,47 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <string_view>
+#include <cmath>
 
 #include "data/FileNames.h"
 #include "data/GameError.h"
-#include "data/NumberRules.h"
 
 namespace quendara {
 
 namespace {
 
-// Kept as text so the prices are read the same in every locale.
-constexpr std::string_view kOddsPattern = "###0.00";
+// A player's overall in whole tenths. The scale is 0 to 10; a value outside
+// it (only a damaged list holds one) is held to it so the sum stays exact.
+long overallTenths(float overall) {
+    if (!(overall > 0)) return 0;
+    return std::lround(std::min(static_cast<double>(overall), 10.0) * 10);
+}
 
 }  // namespace
 
-OddsPrices oddsBand(double d) {
+OddsPrices oddsBand(long d) {
     struct Band {
-        double below;
+        long below;  // tenths
         OddsPrices prices;
     };
     static constexpr std::array<Band, 7> kBands = {{
-        {1, {1.80, 1.80}},
-        {5, {1.70, 2.00}},
-        {8, {1.60, 2.10}},
-        {12, {1.50, 2.20}},
-        {15, {1.40, 2.70}},
-        {20, {1.30, 3.30}},
-        {25, {1.20, 3.75}},
+        {10, {180, 180}},
+        {50, {170, 200}},
+        {80, {160, 210}},
+        {120, {150, 220}},
+        {150, {140, 270}},
+        {200, {130, 330}},
+        {250, {120, 375}},
     }};
     for (const Band& b : kBands) {
         if (d < b.below) return b.prices;
     }
-    return {1.10, 5.50};
+    return {110, 550};
+}
+
+std::string oddsText(int hundredths) {
+    const int cents = hundredths % 100;
+    return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
 }
 
 double parseOdds(const std::string& text) {
@@ -46,30 +54,19 @@ double parseOdds(const std::string& text) {
     return value;
 }
 
-MatchOdds oddsFromSums(double homeSum, double awaySum) {
-    const double d = homeSum > awaySum ? homeSum - awaySum : (awaySum > homeSum ? awaySum - homeSum : 0);
-    const OddsPrices p = oddsBand(d);
-    double home = 1.80;
-    double away = 1.80;
-    if (homeSum > awaySum) {
-        home = p.favourite;
-        away = p.underdog;
-    } else if (awaySum > homeSum) {
-        home = p.underdog;
-        away = p.favourite;
-    }
-    MatchOdds odds;
-    odds.homeOdds = vbFormat(home, kOddsPattern);
-    odds.awayOdds = static_cast<float>(parseOdds(vbFormat(away, kOddsPattern)));
-    return odds;
+MatchOdds oddsFromSums(long homeTenths, long awayTenths) {
+    const OddsPrices p = oddsBand(homeTenths > awayTenths ? homeTenths - awayTenths : awayTenths - homeTenths);
+    if (homeTenths > awayTenths) return {p.favourite, p.underdog};
+    if (awayTenths > homeTenths) return {p.underdog, p.favourite};
+    return {180, 180};
 }
 
-double lineupStrength(const std::vector<std::string>& lineupLines, const TeamListFile& list) {
-    double sum = 0;
+long lineupStrength(const std::vector<std::string>& lineupLines, const TeamListFile& list) {
+    long sum = 0;
     // Line 1 is the title; the 22 follow, and anything after them is not selected.
     const std::size_t last = std::min<std::size_t>(lineupLines.size(), 23);
     for (std::size_t i = 1; i < last; ++i) {
-        if (const PlayerRecord* p = findListPlayer(list, lineupLines[i])) sum += p->overall;
+        if (const PlayerRecord* p = findListPlayer(list, lineupLines[i])) sum += overallTenths(p->overall);
     }
     return sum;
 }
@@ -80,8 +77,8 @@ MatchOdds calcOdds(const std::filesystem::path& rosterFolder, const std::string&
         const auto lines = readLineupLines(clubFilePath(rosterFolder, club, clubLineupFile(club, lineupName)));
         return lineupStrength(lines, *readSharedTeamList(rosterFolder, club));
     };
-    const double s1 = strength(team1);
-    const double s2 = strength(team2);
+    const long s1 = strength(team1);
+    const long s2 = strength(team2);
     return oddsFromSums(s1, s2);
 }
 

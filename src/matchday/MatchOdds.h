@@ -10,31 +10,40 @@
 
 namespace quendara {
 
+// Prices in whole hundredths (180 is 1.80), so that two equal prices
+// compare equal wherever they are read.
 struct MatchOdds {
-    std::string homeOdds;  // "###0.00", always with a '.' whatever the locale
-    float awayOdds = 0;    // the same two-decimal value as a number
+    int home = 0;
+    int away = 0;
+
+    bool operator==(const MatchOdds&) const = default;
 };
 
 struct OddsPrices {
-    double favourite;
-    double underdog;
+    int favourite;  // hundredths
+    int underdog;
 };
 
-// The prices for a difference d (>= 0) between the two strength sums.
-OddsPrices oddsBand(double d);
+// The prices for a difference d (>= 0) between the two strength sums, in
+// whole tenths of overall.
+OddsPrices oddsBand(long d);
 
-// Odds from the two sums: the stronger side is the favourite, equal sums
-// give 1.80 each.
-MatchOdds oddsFromSums(double homeSum, double awaySum);
+// Odds from the two sums in tenths: the stronger side is the favourite,
+// equal sums give 1.80 each.
+MatchOdds oddsFromSums(long homeTenths, long awayTenths);
 
-// The overall values of lines 2..23 of a line-up found in the list; a name
-// not in the list adds nothing.
-double lineupStrength(const std::vector<std::string>& lineupLines, const TeamListFile& list);
+// The overall values of lines 2..23 of a line-up found in the list, in
+// whole tenths; a name not in the list adds nothing.
+long lineupStrength(const std::vector<std::string>& lineupLines, const TeamListFile& list);
 
 // Reads <club><lineupName>.txt and the roster list of both clubs. Throws
 // LineupFileError or the list's error when a file is missing or damaged.
 MatchOdds calcOdds(const std::filesystem::path& rosterFolder, const std::string& team1, const std::string& team2,
                    const std::string& lineupName);
+
+// A price (positive) as the odds are shown, "###0.00" with a '.' whatever the
+// locale.
+std::string oddsText(int hundredths);
 
 // Odds text back to a number, read with a '.' whatever the locale; throws
 // GameError on text that is not a number.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -219,4 +220,23 @@ TEST(PlayerRecord, DamagedRecordIsAnErrorNamingTheFile) {
             EXPECT_EQ(e.file(), "Blues_List.qzp");
         }
     }
+}
+
+// A failed comparison names each member and shows a single exactly.
+TEST(PlayerRecord, PrintsEachMemberByName) {
+    PlayerRecord p;
+    p.name = "Sam O'Brien";
+    p.overall = 5.1f;
+    p.keyPos = true;
+    p.spareByte = 7;
+    p.defaultAreaC = {1, 2, 3, 4, 5};
+    p.injuries = {InjuryEntry{}, InjuryEntry{"left knee", 0, 0, 40, 3, 4, 4}};
+    const std::string shown = ::testing::PrintToString(p);
+    for (const char* part : {"name: \"Sam O'Brien\"", "overall: 5.1,", "keyPos: true", "spareByte: 7,",
+                             "defaultAreaC: [1, 2, 3, 4, 5]", "injuryType: \"left knee\"", "injuryEffect: 40,"}) {
+        EXPECT_NE(shown.find(part), std::string::npos) << part << " in " << shown;
+    }
+    PlayerRecord near = p;
+    near.overall = std::nextafter(5.1f, 6.0f);
+    EXPECT_NE(::testing::PrintToString(near), shown);
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "data/files/FileHolds.h"
 #include "data/files/RecordIO.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -182,6 +186,56 @@ int entriesIn(const std::filesystem::path& folder) {
     return n;
 }
 }  // namespace
+
+namespace {
+
+// The disk takes this many bytes of any file and refuses the rest, until
+// the guard ends.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
+// A write killed once its bytes are down or as they take the file's name,
+// or one the disk refuses part way, leaves the old file's bytes.
+TEST(RecordIO, AWriteKilledOrRefusedLeavesTheOldBytes) {
+    const std::string before = "the season as it was", after = "the season as it is now, a little longer";
+    for (const char* moment : {"write", "rename"}) {
+        test::TempDir dir;
+        const auto file = dir.path() / "SeasonData.dat";
+        writeFileAtomic(file, before);
+        const test::ChildRun run = test::runKilledAt([&] { writeFileAtomic(file, after); }, test::killAt(moment, 1));
+        EXPECT_TRUE(run.killed) << moment;
+        EXPECT_EQ(textOf(file), before) << moment;
+    }
+    test::TempDir dir;
+    const auto file = dir.path() / "SeasonData.dat";
+    writeFileAtomic(file, before);
+    {
+        const FileSizeLimit full(8);
+        EXPECT_THROW(writeFileAtomic(file, after), RecordFileError);
+    }
+    EXPECT_EQ(textOf(file), before);
+    EXPECT_EQ(entriesIn(dir.path()), 1);
+}
 
 // A batch over several folders replaces every file whole; a file that
 // cannot be written stops the batch before any rename, leaving every old

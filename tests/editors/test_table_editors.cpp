@@ -168,3 +168,9 @@ TEST_F(ReportEditorTest, OnlyAMeleeKindIsNotEnough) {
     EXPECT_EQ(refused->icon, Icon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
+
+TEST(EditorMessage, PrintsIconTitleAndText) {
+    const EditorOutcome said = EditorMessage{Icon::Exclamation, "Injury Editor", "Days must be a number"};
+    EXPECT_EQ(::testing::PrintToString(said),
+              "({icon: Exclamation, title: \"Injury Editor\", text: \"Days must be a number\"})");
+}

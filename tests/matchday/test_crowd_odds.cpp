@@ -70,24 +70,74 @@ TEST(Crowd, EveryClubOfTheLeagueDrawsACrowd) {
 
 TEST(MatchOdds, BandEdgesGoToTheStrongerSide) {
     struct Case {
-        double home;
-        double away;
-        const char* homeOdds;
-        float awayOdds;
+        long home;  // tenths
+        long away;
+        MatchOdds odds;
     };
     const Case cases[] = {
-        {100, 100, "1.80", 1.80f}, {100.5, 100, "1.80", 1.80f}, {100, 100.5, "1.80", 1.80f}, {101, 100, "1.70", 2.00f},
-        {100, 105, "2.10", 1.60f}, {108, 100, "1.50", 2.20f},   {112, 100, "1.40", 2.70f},   {100, 115, "3.30", 1.30f},
-        {120, 100, "1.20", 3.75f}, {100, 124.9, "3.75", 1.20f}, {100, 125, "5.50", 1.10f},   {200, 0, "1.10", 5.50f},
+        {1000, 1000, {180, 180}}, {1005, 1000, {180, 180}}, {1000, 1005, {180, 180}}, {1010, 1000, {170, 200}},
+        {1000, 1050, {210, 160}}, {1080, 1000, {150, 220}}, {1120, 1000, {140, 270}}, {1000, 1150, {330, 130}},
+        {1200, 1000, {120, 375}}, {1000, 1249, {375, 120}}, {1000, 1250, {550, 110}}, {2000, 0, {110, 550}},
     };
     for (const Case& c : cases) {
-        const MatchOdds odds = oddsFromSums(c.home, c.away);
-        EXPECT_EQ(odds.homeOdds, c.homeOdds) << c.home << " v " << c.away;
-        EXPECT_FLOAT_EQ(odds.awayOdds, c.awayOdds) << c.home << " v " << c.away;
+        EXPECT_EQ(oddsFromSums(c.home, c.away), c.odds) << c.home << " v " << c.away;
+    }
+}
+
+// A side of 22: 21 players of one overall and a last of another.
+TeamListFile sideOf(float each, float last, std::vector<std::string>& lineup) {
+    TeamListFile list = newTeamList();
+    lineup = {"Current 22"};
+    for (int i = 1; i <= 22; ++i) {
+        PlayerRecord p;
+        p.name = "P" + std::to_string(i);
+        p.overall = i == 22 ? last : each;
+        list.players.push_back(p);
+        lineup.push_back(p.name);
+    }
+    return list;
+}
+
+// Sums of single-precision tenths that land on a band's edge take that
+// band, and one tenth less the band below, whichever side is stronger.
+TEST(MatchOdds, FractionalSumsOnEveryBandEdge) {
+    struct Case {
+        float homeEach, homeLast, awayEach, awayLast;
+        int favourite, underdog;
+    };
+    const Case cases[] = {
+        {3.0f, 4.2f, 3.0f, 3.2f, 170, 200},  // 67.2 v 66.2: 1
+        {3.0f, 4.1f, 3.0f, 3.2f, 180, 180},  // 0.9
+        {3.0f, 8.2f, 3.0f, 3.2f, 160, 210},  // 5
+        {3.0f, 8.1f, 3.0f, 3.2f, 170, 200},  // 4.9
+        {6.2f, 4.2f, 6.0f, 3.4f, 160, 210},  // 134.4 v 129.4: 5
+        {3.1f, 8.9f, 3.0f, 3.0f, 150, 220},  // 8
+        {3.1f, 8.8f, 3.0f, 3.0f, 160, 210},  // 7.9
+        {3.3f, 8.7f, 3.0f, 3.0f, 140, 270},  // 12
+        {3.3f, 8.6f, 3.0f, 3.0f, 150, 220},  // 11.9
+        {3.5f, 7.7f, 3.0f, 3.2f, 130, 330},  // 15
+        {3.5f, 7.6f, 3.0f, 3.2f, 140, 270},  // 14.9
+        {3.8f, 6.2f, 3.0f, 3.0f, 120, 375},  // 20
+        {3.8f, 6.1f, 3.0f, 3.0f, 130, 330},  // 19.9
+        {4.0f, 7.2f, 3.0f, 3.2f, 110, 550},  // 25
+        {4.0f, 7.1f, 3.0f, 3.2f, 120, 375},  // 24.9
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> homeLines, awayLines;
+        const TeamListFile home = sideOf(c.homeEach, c.homeLast, homeLines);
+        const TeamListFile away = sideOf(c.awayEach, c.awayLast, awayLines);
+        const long h = lineupStrength(homeLines, home);
+        const long a = lineupStrength(awayLines, away);
+        const MatchOdds stronger{c.favourite, c.underdog};
+        const MatchOdds weaker{c.underdog, c.favourite};
+        EXPECT_EQ(oddsFromSums(h, a), stronger) << h << " v " << a;
+        EXPECT_EQ(oddsFromSums(a, h), weaker) << a << " v " << h;
     }
 }
 
 TEST(MatchOdds, OddsTextReadsBackOnlyAsAPlainNumber) {
+    for (const int price : {110, 180, 375, 550}) EXPECT_DOUBLE_EQ(parseOdds(oddsText(price)), price / 100.0);
+    EXPECT_EQ(oddsText(105), "1.05");
     EXPECT_DOUBLE_EQ(parseOdds("1.80"), 1.8);
     EXPECT_DOUBLE_EQ(parseOdds("5.50"), 5.5);
     for (const char* bad : {"", "1,80", "1.80x", "odds"}) EXPECT_THROW(parseOdds(bad), GameError) << bad;
@@ -121,12 +171,8 @@ TEST(MatchOdds, SelectedSidesAreSummedFromTheirLists) {
     // Blues 21 x 6 (a stranger in the last slot counts nothing) = 126; Cats 22 x 5 = 110.
     writeClub(dir.path(), "Blues", 6, "Not A Player");
     writeClub(dir.path(), "Cats", 5, "");
-    const MatchOdds odds = calcOdds(dir.path(), "Blues", "Cats", "current22");
-    EXPECT_EQ(odds.homeOdds, "1.30");
-    EXPECT_FLOAT_EQ(odds.awayOdds, 3.30f);
-    const MatchOdds reversed = calcOdds(dir.path(), "Cats", "Blues", "current22");
-    EXPECT_EQ(reversed.homeOdds, "3.30");
-    EXPECT_FLOAT_EQ(reversed.awayOdds, 1.30f);
+    EXPECT_EQ(calcOdds(dir.path(), "Blues", "Cats", "current22"), (MatchOdds{130, 330}));
+    EXPECT_EQ(calcOdds(dir.path(), "Cats", "Blues", "current22"), (MatchOdds{330, 130}));
     EXPECT_THROW(calcOdds(dir.path(), "Blues", "Hawks", "current22"), GameError);
 }
 

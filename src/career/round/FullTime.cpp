@@ -144,12 +144,10 @@ PendingFile coachRecordFile(const fs::path& careerRoot, const MatchState& match,
     }
     CoachMatch cm;
     cm.own = season.controlledTeam != match.homeTeam() ? Side::Team2 : Side::Team1;
-    const auto odds = options.odds ? *options.odds : [&] {
-        const MatchOdds o = calcOdds(lists, match.homeTeam(), match.awayTeam(), "current22");
-        return std::pair<double, double>(parseOdds(o.homeOdds), o.awayOdds);
-    }();
-    cm.ownOdds = cm.own == Side::Team1 ? odds.first : odds.second;
-    cm.oppOdds = cm.own == Side::Team1 ? odds.second : odds.first;
+    const MatchOdds odds =
+        options.odds ? *options.odds : calcOdds(lists, match.homeTeam(), match.awayTeam(), "current22");
+    cm.ownOdds = cm.own == Side::Team1 ? odds.home : odds.away;
+    cm.oppOdds = cm.own == Side::Team1 ? odds.away : odds.home;
     for (std::size_t v = 0; v < 3; ++v) cm.mediaVotes[v] = votes.media[v].name;
     cm.finalsOnGameForm = match.stage == MatchStage::Finals && match.coaching != Coaching::Nobody;
     const auto add = coachScoreItems(match, cm);

@@ -27,6 +27,7 @@
 #include "data/db/PendingFiles.h"
 #include "match/engine/MatchState.h"
 #include "match/results/MatchVotes.h"
+#include "matchday/MatchOdds.h"
 
 namespace quendara {
 
@@ -56,7 +57,7 @@ std::string_view fullTimePointName(FullTimePoint p);
 struct FullTimeOptions {
     // The home and away clubs' odds for the coach score; worked out from
     // the clubs' current line-ups when not given.
-    std::optional<std::pair<double, double>> odds;
+    std::optional<MatchOdds> odds;
     // Called at each point (tests fail or end the process there).
     std::function<void(FullTimePoint)> hook;
 };

@@ -121,8 +121,8 @@ Grid oddsTable(const std::filesystem::path& rosterFolder,
         GridRow row{home, "-", away, "-"};
         try {
             const MatchOdds odds = calcOdds(rosterFolder, home, away, "current22");
-            row[1] = vbFormat(parseOdds(odds.homeOdds), "###0.00");
-            row[3] = vbFormat(odds.awayOdds, "###0.00");
+            row[1] = oddsText(odds.home);
+            row[3] = oddsText(odds.away);
         } catch (const GameError& e) {
             if (!t.note.empty()) t.note += "\n";
             t.note += "No odds for " + versus(home, away) + ": " + e.what();

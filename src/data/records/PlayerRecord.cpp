@@ -1,5 +1,9 @@
 #include "data/records/PlayerRecord.h"
 
+#include <charconv>
+#include <iomanip>
+#include <ostream>
+
 #include "data/records/RecordFields.h"
 
 namespace quendara {
@@ -212,6 +216,61 @@ ReportEntry readReportEntry(RecordReader& r) {
     readFields(r, e);
     return e;
 }
+
+namespace {
+
+template <class T>
+void printValue(std::ostream& os, const T& v);
+
+template <DescribedRecord R>
+void printFields(std::ostream& os, const R& record) {
+    os << "{";
+    const char* comma = "";
+    forEachField(record, [&](std::string_view name, const auto& value) {
+        os << comma << name << ": ";
+        printValue(os, value);
+        comma = ", ";
+    });
+    os << "}";
+}
+
+template <class T>
+void printValue(std::ostream& os, const T& v) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        os << std::quoted(v);
+    } else if constexpr (std::is_same_v<T, StoredPosition>) {
+        os << std::quoted(std::string(v.text()));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        os << (v ? "true" : "false");
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // The shortest text that reads back as the same value: 5.1f shows
+        // as 5.1, a float that only looks like 5.1 does not.
+        char text[32];
+        const auto end = std::to_chars(std::begin(text), std::end(text), v).ptr;
+        os << std::string_view(text, static_cast<std::size_t>(end - text));
+    } else if constexpr (std::is_integral_v<T>) {
+        os << static_cast<long>(v);
+    } else if constexpr (DescribedRecord<T>) {
+        printFields(os, v);
+    } else {
+        os << "[";
+        const char* comma = "";
+        for (const auto& element : v) {
+            os << comma;
+            printValue(os, element);
+            comma = ", ";
+        }
+        os << "]";
+    }
+}
+
+}  // namespace
+
+void PrintTo(const InjuryEntry& e, std::ostream* os) { printFields(*os, e); }
+
+void PrintTo(const ReportEntry& e, std::ostream* os) { printFields(*os, e); }
+
+void PrintTo(const PlayerRecord& p, std::ostream* os) { printFields(*os, p); }
 
 void writePlayerRecord(RecordWriter& w, const PlayerRecord& p) { writeFields(w, p); }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -220,5 +221,11 @@ ReportEntry readReportEntry(RecordReader& r);
 
 void writePlayerRecord(RecordWriter& w, const PlayerRecord& p);
 PlayerRecord readPlayerRecord(RecordReader& r);
+
+// Each field by name, in file order, for test failures that show which
+// member differs.
+void PrintTo(const InjuryEntry& e, std::ostream* os);
+void PrintTo(const ReportEntry& e, std::ostream* os);
+void PrintTo(const PlayerRecord& p, std::ostream* os);
 
 }  // namespace quendara

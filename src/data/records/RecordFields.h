@@ -104,6 +104,21 @@ void readFields(RecordReader& r, R& record) {
 
 namespace detail {
 
+template <class R, class F, std::size_t... I>
+void visitEach(const R& record, F& f, std::index_sequence<I...>) {
+    (f(std::get<I>(RecordFields<R>::fields).name, record.*FieldAt<R, I>::member), ...);
+}
+
+}  // namespace detail
+
+// f(name, value) for every field of a record, in file order.
+template <DescribedRecord R, class F>
+void forEachField(const R& record, F&& f) {
+    detail::visitEach(record, f, std::make_index_sequence<std::tuple_size_v<detail::FieldsOf<R>>>{});
+}
+
+namespace detail {
+
 template <class T>
 struct StoredNumber {
     static constexpr std::size_t fixedBytes = sizeof(T);

@@ -812,11 +812,13 @@ void TradeForm::showSummary() {
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!all[i].blank()) summaryRows_.push_back(i);
     }
-    lblTradeTotal_->setText(QString::number(all.size() - 1));
-    lblTradeNum_->setText(all.size() > 1 ? "1" : "0");
+    // Counts the panels: a trade stored again or cleared leaves a blank
+    // record behind that no panel shows.
+    const bool any = !summaryRows_.empty();
+    lblTradeTotal_->setText(QString::number(summaryRows_.size()));
     summaryPanel_ = 0;
     showSummaryPanel(0);
-    lblTradeNum_->setText(all.size() > 1 ? "1" : "0");
+    lblTradeNum_->setText(any ? "1" : "0");
 }
 
 void TradeForm::showSummaryPanel(int panel) {

@@ -14,8 +14,8 @@ inline constexpr int kCoachScoreItems = 58;
 
 struct CoachMatch {
     Side own = Side::Team1;
-    double ownOdds = 0;
-    double oppOdds = 0;
+    int ownOdds = 0;  // prices in hundredths: equal odds are equal
+    int oppOdds = 0;
     std::array<std::string, 3> mediaVotes;  // 3, 2 and 1 votes
     bool finalsOnGameForm = false;          // "FinalsC": counts a finals win
 };

@@ -23,7 +23,7 @@ enum class Outcome { Stored, KeptWithError, NothingKept };
 // Stores the round's matches with the layer armed once they are batched.
 Outcome storeRound(const FullTimeCareer& c, FaultyFiles& files, FileFault kind, long at) {
     FullTimeOptions options;
-    options.odds = std::pair(1.9, 1.9);
+    options.odds = MatchOdds{190, 190};
     Random random(5);
     FullTimeSession session(c.root);
     for (const auto& [home, away] : kMatches)

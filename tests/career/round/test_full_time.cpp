@@ -14,6 +14,7 @@
 #include "match/engine/MatchEngine.h"
 #include "match/results/LadderUpdate.h"
 #include "match/results/ResultDatabases.h"
+#include "matchday/MatchOdds.h"
 
 using namespace quendara;
 namespace fs = std::filesystem;
@@ -40,6 +41,16 @@ std::string dump(Database db) {
         }
     }
     return out;
+}
+
+// A club's ladder row, the columns named in `like`.
+std::map<std::string, int> ladderColumns(const Database& db, const std::string& club,
+                                         const std::map<std::string, int>& like) {
+    std::map<std::string, int> row;
+    for (const auto& [column, value] : like) {
+        row[column] = count(db, "SELECT " + quoteIdentifier(column) + " FROM LadderNormal WHERE TeamName = ?1", {club});
+    }
+    return row;
 }
 
 struct Snapshot {
@@ -82,7 +93,7 @@ MatchState blues82Cats68(const test::FullTimeCareer& c, test::Kind kind = MatchS
 
 FullTimeOptions evenOdds(std::function<void(FullTimePoint)> hook = {}) {
     FullTimeOptions o;
-    o.odds = std::pair(1.8, 2.1);
+    o.odds = MatchOdds{180, 210};
     o.hook = std::move(hook);
     return o;
 }
@@ -169,13 +180,41 @@ TEST(FullTime, DrawCountsNeitherWinNorLoss) {
     EXPECT_EQ(count(stats, "SELECT SUM(Games) FROM AllPlayerStats"), 44);
     EXPECT_EQ(count(stats, "SELECT SUM(WinsNormal + LossesNormal) FROM AllCoachStats"), 0);
     Database data = c.data();
-    for (const char* club : {"Blues", "Cats"}) {
-        EXPECT_EQ(count(data,
-                        "SELECT Draws * 1000 + Points * 100 + r3 * 10 + HomeW + HomeL + AwayW + AwayL + Under12W + "
-                        "Under12L + Top8W + Top8L FROM LadderNormal WHERE TeamName = ?1",
-                        {club}),
-                  1000 + 200 + 20)
-            << club;
+    const std::map<std::string, int> drawn = {{"Draws", 1},    {"Points", 2}, {"r3", 2},    {"HomeW", 0},
+                                              {"HomeL", 0},    {"AwayW", 0},  {"AwayL", 0}, {"Under12W", 0},
+                                              {"Under12L", 0}, {"Top8W", 0},  {"Top8L", 0}};
+    for (const char* club : {"Blues", "Cats"}) EXPECT_EQ(ladderColumns(data, club, drawn), drawn) << club;
+}
+
+// Equal line-ups give both clubs 1.80: the user's club is neither the
+// underdog nor the favourite, home or away, won or lost.
+TEST(FullTime, EvenOddsCountNoUpsetWinOrLoss) {
+    struct Case {
+        const char* home;
+        const char* away;
+        bool catsWin;
+    };
+    for (const Case& k : {Case{"Blues", "Cats", false}, Case{"Blues", "Cats", true}, Case{"Cats", "Blues", false},
+                          Case{"Cats", "Blues", true}}) {
+        test::FullTimeCareer c;
+        for (const char* club : {"Blues", "Cats"}) {
+            TeamListFile list = readTeamList(c.lists(), club);
+            for (PlayerRecord& p : list.players)
+                if (!p.name.empty()) p.overall = 6.1f;
+            writeTeamList(c.lists(), club, list);
+        }
+        ASSERT_EQ(calcOdds(c.lists(), k.home, k.away, "current22"), (MatchOdds{180, 180}));
+        MatchState match = c.match(MatchStage::Season, k.home, k.away);
+        const bool homeWins = k.catsWin == (std::string(k.home) == "Cats");
+        test::setScore(match, homeWins ? Side::Team1 : Side::Team2, {Score{3, 2}, {6, 5}, {9, 7}, {12, 10}});
+        test::setScore(match, homeWins ? Side::Team2 : Side::Team1, {Score{2, 2}, {5, 4}, {8, 6}, {10, 8}});
+        Random random(4);
+        storeFullTime(c.root, match, 20000, random, FullTimeOptions{});
+        const CoachRecord coach = readCoachRecord(coachRecordPath(c.root, "Sam O'Brien"));
+        const std::string seen = std::string(k.home) + " v " + k.away;
+        EXPECT_EQ(coach.seasonItems[2][0], k.catsWin ? 1 : 0) << seen;
+        EXPECT_EQ(coach.seasonItems[3][0], 0) << seen << ": a win when the underdog";
+        EXPECT_EQ(coach.seasonItems[4][0], 0) << seen << ": a loss when the favourite";
     }
 }
 

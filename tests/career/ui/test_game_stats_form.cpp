@@ -21,7 +21,7 @@ struct PlayedRound {
     PlayedRound() {
         Random random(4);
         FullTimeOptions options;
-        options.odds = std::pair(2.0, 2.0);
+        options.odds = MatchOdds{200, 200};
         MatchState first = career.match(MatchStage::Season, "Blues", "Cats");
         first.team(Side::Team1).player(2).kicks = 17;  // Sam O'Brien
         for (int e = 0; e < kLineupSlots; ++e) first.team(Side::Team1).player(e).gameTime = 40;
@@ -95,7 +95,7 @@ TEST(GameStatsForm, TheGrandFinalReadsAsFinalsWeekFour) {
     test::FullTimeCareer career("Finals", 5);
     Random random(4);
     FullTimeOptions options;
-    options.odds = std::pair(2.0, 2.0);
+    options.odds = MatchOdds{200, 200};
     storeFullTime(career.root, career.match(MatchStage::Finals, "Blues", "Cats"), 1000, random, options);
     GameStatsForm form(gameStatsCareer(career.root));
     auto* round = form.findChild<QComboBox*>("cmbData");

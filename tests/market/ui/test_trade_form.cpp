@@ -193,6 +193,41 @@ TEST(TradeForm, PlayerInAPendingDealIsRefusedFromEveryList) {
     EXPECT_EQ(f.form->findChild<QListWidget*>("lstyourTrade_0")->count(), 0);
 }
 
+// The summary counts the trades it shows, whatever was stored again or
+// cleared on the way; with one panel the buttons show 0.
+TEST(TradeForm, SummaryCountsTheTradesItShows) {
+    FormFixture f;
+    auto shown = [&] {
+        return (f.find<QLabel>("lblTradeNum")->text() + "/" + f.find<QLabel>("lblTradeTotal")->text()).toStdString();
+    };
+    auto* next = f.find<QPushButton>("cmdNext");
+    auto* prev = f.find<QPushButton>("cmdPrev");
+    EXPECT_EQ(shown(), "0/0");
+    f.offerOneForOne("Crows", "Crows Player1");
+    f.form->storeSlot(0);  // stored again: it replaces itself
+    f.form->setCurrentSlot(1);
+    f.form->chooseClub(f.clubIndex("Eagles"));
+    f.form->selectPlayer("Cats Player2", "Cats");
+    f.form->addSelected();
+    f.form->selectPlayer("Eagles Player2", "Eagles");
+    f.form->addSelected();
+    f.form->storeSlot(1);
+    std::vector<std::string> seen{shown()};
+    for (int i = 0; i < 3; ++i) {
+        next->click();
+        seen.push_back(shown());
+    }
+    prev->click();
+    seen.push_back(shown());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1/2", "2/2", "1/2", "2/2", "1/2"}));
+    f.form->clearSlot(0);
+    EXPECT_EQ(shown(), "1/1");
+    next->click();
+    EXPECT_EQ(shown(), "0/1");
+    f.form->clearSlot(1);
+    EXPECT_EQ(shown(), "0/0");
+}
+
 TEST(TradeForm, AWholeWeekEndsStoredAndClosingEarlyStoresNothing) {
     {
         FormFixture f(51);

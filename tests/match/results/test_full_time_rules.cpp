@@ -227,8 +227,8 @@ TEST(CoachScore, PlayersDisposalsOddsVotesAndQuarters) {
     opp.score = {3, 1};
     CoachMatch m;
     m.own = Side::Team2;
-    m.ownOdds = 2;
-    m.oppOdds = 1.5;  // the favourite loses: no item 5
+    m.ownOdds = 200;
+    m.oppOdds = 150;  // the favourite loses: no item 5
     m.mediaVotes = {"p0", "x", "p2"};
     auto add = coachScoreItems(s, m);
     EXPECT_EQ(add[11], 1);  // goals > 6
@@ -237,9 +237,9 @@ TEST(CoachScore, PlayersDisposalsOddsVotesAndQuarters) {
     EXPECT_EQ(add[13], 4);  // 3 + 1
     EXPECT_EQ(add[1], 2);   // quarters 1 and 3
     EXPECT_EQ(add[4], 0);
-    m.ownOdds = 1;
+    m.ownOdds = 100;
     EXPECT_EQ(coachScoreItems(s, m)[4], 1);
-    m.ownOdds = 1.5;  // even: neither upset counter
+    m.ownOdds = 150;  // even: neither upset counter
     EXPECT_EQ(coachScoreItems(s, m)[4], 0);
     own.player(4).kicks = 6;  // 330 in all
     EXPECT_EQ(coachScoreItems(s, m)[10], 0);
