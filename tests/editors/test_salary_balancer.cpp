@@ -145,6 +145,39 @@ TEST_F(Salary, RefusedBeforeAnyRowChanges) {
     }
 }
 
+// A salary off the scale is told as it would be, never cut to an int's
+// limit, with the boxes it came from as typed.
+TEST_F(Salary, AnOffScaleSalaryIsToldAsItWouldBeWithTheBoxesAsTyped) {
+    {
+        Database db = open();
+        addClub(db, "Crows", 45, {2});
+    }
+    struct Case {
+        SalaryInputs in;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"99999999999", "100", "0", "50000", false, false},
+         "Crows Player1 of the Crows would earn $6,333,333,333 under the salary cap \"99999999999\" at \"100\" %, off "
+         "the salary scale of $30,000 to $800,000"},
+        {{"6000000", "2500", "0", "50000", false, false},
+         "Crows Player1 of the Crows would earn $9,500,000 under the salary cap \"6000000\" at \"2500\" %"},
+        {{"6000000", "100", "0", "5", true, false},
+         "Crows Player2 of the Crows would earn $5 as the rookie minimum \"5\", off the salary scale"},
+    };
+    Random random(1);
+    SalaryBalancer balancer(dir.path() / "main");
+    for (const Case& c : cases) {
+        try {
+            balancer.balanceSalary("Crows", checkSalaryInputs(c.in), random);
+            ADD_FAILURE() << c.message << ": not refused";
+        } catch (const RosterEditError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(salaries("Crows"), std::vector<double>(45, 1.0));
+}
+
 TEST_F(Salary, ClubsInProperCaseStillFindTheirRows) {
     {
         Database db = open();

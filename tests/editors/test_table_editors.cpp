@@ -45,11 +45,11 @@ TEST_F(InjuryEditorTest, FirstAddWritesBlankElementAndTheKind) {
 }
 
 TEST_F(InjuryEditorTest, AddAndEditConvertNumbersAndShowThemBack) {
-    ASSERT_FALSE(editor.add(fields("knee", "2.5", "12.5", "3.5")));
+    ASSERT_FALSE(editor.add(fields("knee", "2", "12.5", "4")));
     ASSERT_FALSE(editor.add(fields("ankle")));
     auto f = editor.fillInjury(0);
     ASSERT_TRUE(f);
-    EXPECT_EQ(*f, fields("knee", "2", "12.5", "4"));  // whole numbers round halves to even
+    EXPECT_EQ(*f, fields("knee", "2", "12.5", "4"));  // the single keeps its fraction
 
     ASSERT_FALSE(editor.edit(1, fields("left ankle", "21", "30", "0", true)));
     EXPECT_EQ(editor.fillInjury(1), fields("left ankle", "21", "30", "0", true));
@@ -87,6 +87,14 @@ TEST_F(InjuryEditorTest, InvalidInputIsRefusedBeforeTheFileIsTouched) {
          fields("x", "40000"),
          {Icon::Exclamation, "Injury Editor",
           "Avg Days Out must be a whole number from 0 to 1000 (it reads \"40000\")."}},
+        // A fraction in a whole box is refused, never rounded to another value.
+        {0,
+         fields("x", "10.5"),
+         {Icon::Exclamation, "Injury Editor",
+          "Avg Days Out must be a whole number from 0 to 1000 (it reads \"10.5\")."}},
+        {0,
+         fields("x", "1", "1", "2.5"),
+         {Icon::Exclamation, "Injury Editor", "Levels must be a whole number from 0 to 5 (it reads \"2.5\")."}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(editor.edit(c.index, c.f), c.expected) << c.f.name << "/" << c.f.avgDays;
@@ -148,7 +156,7 @@ TEST_F(ReportEditorTest, RoundTripThroughEveryAction) {
     EXPECT_EQ(editor.displayReport().names, (std::vector<std::string>{"striking", "melee involvement"}));
     EXPECT_EQ(editor.fillReport(0), (ReportFields{"striking", "1.5", "40", "2"}));
 
-    ASSERT_FALSE(editor.edit(0, {"rough conduct against", "1.2", "60", "2.5"}));
+    ASSERT_FALSE(editor.edit(0, {"rough conduct against", "1.2", "60", "2"}));
     EXPECT_EQ(readReportFile(file)->kinds[0], (ReportKind{60, "rough conduct against", 1.2f, 2}));
 
     EXPECT_EQ(editor.edit(-1, {"x", "1", "1", "1"}),
@@ -158,6 +166,9 @@ TEST_F(ReportEditorTest, RoundTripThroughEveryAction) {
     EXPECT_EQ(editor.add({"x", "1", "1", "two"}),
               (EditorMessage{Icon::Exclamation, "Report Editor",
                              "Players Involved must be a whole number from 1 to 36 (it reads \"two\")."}));
+    EXPECT_EQ(editor.edit(0, {"x", "1", "1", "2.5"}),
+              (EditorMessage{Icon::Exclamation, "Report Editor",
+                             "Players Involved must be a whole number from 1 to 36 (it reads \"2.5\")."}));
     EXPECT_TRUE(editor.remove(1));
     EXPECT_EQ(readReportFile(file)->kinds.size(), 2u);
 }

@@ -73,7 +73,9 @@ SqlValue savedValue(const EditorBox& box, const std::string& text) {
     case BoxKind::Texts:
     case BoxKind::Free: return SqlValue(text);
     case BoxKind::Key: return SqlValue(text == "Yes" ? -1 : 0);
-    case BoxKind::Plim: return SqlValue(checkedNumber(text, std::string(box.caption)));
+    case BoxKind::Plim:
+        if (auto bad = columnValueProblem(box, text, 0)) throw RosterEditError(*bad);
+        return SqlValue(checkedNumber(text, std::string(box.caption)));
     case BoxKind::Salary: return SqlValue(checkedNumber(text, std::string(box.caption)));
     case BoxKind::PlayerType: {
         for (std::size_t i = 0; i < box.texts.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "data/GameError.h"
 #include "data/NumberRules.h"
@@ -193,8 +194,7 @@ const EditorBox* boxOfColumn(std::string_view column, bool plim) {
     for (const EditorBox& b : editorBoxes()) {
         if (b.column.empty() || (b.column.plim != nullptr) != plim) continue;
         const std::string_view name = b.column.name();
-        if (name.size() == column.size() &&
-            std::equal(name.begin(), name.end(), column.begin(), [](char x, char y) {
+        if (name.size() == column.size() && std::equal(name.begin(), name.end(), column.begin(), [](char x, char y) {
                 return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
             })) {
             return &b;
@@ -216,9 +216,14 @@ std::optional<std::string> columnValueProblem(const EditorBox& box, std::string_
     switch (box.kind) {
     case K::Team:
     case K::Free: return std::nullopt;
-    case K::Plim:
-        if (v && std::isfinite(*v)) return std::nullopt;
-        return caption + " must be a number" + reads;
+    case K::Plim: {
+        // Roster files keep plim points as singles: a larger number would
+        // be stored there as infinity.
+        constexpr double most = std::numeric_limits<float>::max();
+        if (v && std::fabs(*v) <= most) return std::nullopt;
+        return caption + " must be a number from " + vbStr(-std::numeric_limits<float>::max()) + " to " +
+               vbStr(std::numeric_limits<float>::max()) + reads;
+    }
     case K::Numbers:
     case K::Day:
     case K::Month: return wholeIn(box.low, box.high);

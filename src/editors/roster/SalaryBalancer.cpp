@@ -33,6 +33,7 @@ struct Player {
 struct Planned {
     double salary = 0;
     std::optional<int> years;
+    bool rookieMin = false;  // the rookie minimum, not a share of the cap
 };
 
 std::vector<Player> clubPlayers(Database& db, const std::string& club) {
@@ -75,7 +76,8 @@ std::vector<Planned> planSalaries(const std::vector<Player>& players, const Sala
     for (std::size_t k = 0; k < players.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         double salary = 0;
-        if (plan.setRookiesMin && players[k].lineupType == ratings::list::kRookie) {
+        const bool rookieMin = plan.setRookiesMin && players[k].lineupType == ratings::list::kRookie;
+        if (rookieMin) {
             salary = plan.rookieMin;
         } else if (i <= 3) {
             salary = pool * (top / 3) / 100 * (100 - topCuts[static_cast<std::size_t>(i - 1)]) / 100;
@@ -88,8 +90,10 @@ std::vector<Planned> planSalaries(const std::vector<Player>& players, const Sala
         } else {
             salary = kFlatSalary;
         }
-        // Whole dollars: the editors list salaries as whole numbers.
-        Planned planned{static_cast<double>(cint(salary)), std::nullopt};
+        // Whole dollars, halves to even: the editors list salaries as whole
+        // numbers. Not through an int, which would cap a salary off the
+        // scale at its own limit.
+        Planned planned{std::nearbyint(salary), std::nullopt, rookieMin};
         if (plan.randomYears) {
             planned.years = planned.salary == plan.rookieMin ? 2 : random.random(3, 1);
         }
@@ -99,12 +103,17 @@ std::vector<Planned> planSalaries(const std::vector<Player>& players, const Sala
 }
 
 // Every salary must be one the editors keep; the first off the scale is
-// refused by name before anything is written.
-void refuseOffScale(const std::string& club, const std::vector<Player>& players, const std::vector<Planned>& planned) {
+// refused by name, with the boxes it came from as typed, before anything
+// is written.
+void refuseOffScale(const std::string& club, const std::vector<Player>& players, const std::vector<Planned>& planned,
+                    const SalaryPlan& plan) {
     for (std::size_t k = 0; k < players.size(); ++k) {
         if (onSalaryScale(planned[k].salary)) continue;
+        const std::string from = planned[k].rookieMin ? " as the rookie minimum \"" + plan.typed.rookieMin + "\""
+                                                      : " under the salary cap \"" + plan.typed.cap + "\" at \"" +
+                                                            plan.typed.capPercent + "\" %";
         throw RosterEditError(players[k].name + " of the " + club + " would earn " + moneyText(planned[k].salary) +
-                              ", off the salary scale of " + salaryScaleText() +
+                              from + ", off the salary scale of " + salaryScaleText() +
                               ": change the salary cap, its % or the rookie minimum. Nothing was changed.");
     }
 }
@@ -131,6 +140,7 @@ SalaryPlan checkSalaryInputs(const SalaryInputs& in) {
     }
     plan.setRookiesMin = in.setRookiesMin;
     plan.randomYears = in.randomYears;
+    plan.typed = in;
     return plan;
 }
 
@@ -188,7 +198,7 @@ void SalaryBalancer::balanceSalary(const std::string& club, const SalaryPlan& pl
     const std::vector<Player> players = clubPlayers(db, club);
     refuseSmallClub(club, players.size());
     const std::vector<Planned> planned = planSalaries(players, plan, random);
-    refuseOffScale(club, players, planned);
+    refuseOffScale(club, players, planned, plan);
     Transaction t = db.transaction();
     writeSalaries(db, players, planned);
     t.commit();
@@ -204,7 +214,7 @@ void SalaryBalancer::balanceAll(const SalaryPlan& plan, Random& random) {
     std::vector<std::vector<Planned>> planned;
     for (const auto& [club, players] : all) {
         planned.push_back(planSalaries(players, plan, random));
-        refuseOffScale(club, players, planned.back());
+        refuseOffScale(club, players, planned.back(), plan);
     }
     Transaction t = db.transaction();
     for (std::size_t c = 0; c < all.size(); ++c) {

@@ -31,6 +31,8 @@ struct SalaryPlan {
     double rookieMin = 0;
     bool setRookiesMin = false;
     bool randomYears = false;
+    // As typed, for the refusals that quote them.
+    SalaryInputs typed;
 };
 // Throws RosterEditError naming the box that holds no fitting number.
 SalaryPlan checkSalaryInputs(const SalaryInputs& inputs);

@@ -14,13 +14,12 @@ struct NumberField {
     std::string_view caption;  // the box, as a refusal names it
     double low;
     double high;
-    // Stored as a whole number: rounded to the nearest, halves to even,
-    // before the range is checked.
+    // Stored as a whole number: a fraction is refused.
     bool whole;
 };
 
-// The number typed into the box, rounded when the field is whole, or the
-// refusal naming the box, what it takes and what it reads.
+// The number typed into the box, or the refusal naming the box, what it
+// takes and what it reads.
 std::variant<double, std::string> readNumberField(const NumberField& field, const std::string& typed);
 
 }  // namespace quendara

@@ -1,6 +1,7 @@
 #include "editors/ui/DefaultTeamForm.h"
 #include "data/ui/Failure.h"
 #include "editors/ui/FormParts.h"
+#include "editors/ui/TypedChanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,16 +252,13 @@ void DefaultTeamForm::save() {
 }
 
 void DefaultTeamForm::mainMenu() {
-    if (!teamSaved_) {
-        switch (prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
-                                        QStringLiteral("Do you wish to save changes before going to main menu"))) {
-        case Prompts::Answer::Yes:
-            save();
-            if (!teamSaved_) return;
-            break;
-        case Prompts::Answer::No: break;
-        case Prompts::Answer::Cancel: return;
-        }
+    if (!teamSaved_ &&
+        !settleBeforeClosing(prompts_, this, QStringLiteral("Do you wish to save changes before going to main menu"),
+                             [this] {
+                                 save();
+                                 return teamSaved_;
+                             })) {
+        return;
     }
     teamSaved_ = true;
     QDialog::reject();

@@ -247,7 +247,9 @@ void LocationForm::displayTowns(int statePosition) {
     towns_->clear();
     townPositions_.clear();
     selectedTown_ = 0;
-    townState_->setCurrentIndex(statePosition - 1);
+    // With no state chosen in the list the box keeps the player's choice:
+    // blanked, the next town would be stored under no state.
+    if (statePosition > 0) townState_->setCurrentIndex(statePosition - 1);
     const auto listing = editor_.displayTowns(statePosition);
     for (const auto& t : listing.towns) {
         townPositions_.push_back(t.position);

@@ -1,6 +1,7 @@
 #include "editors/ui/PlayerEditorForm.h"
 #include "data/ui/Failure.h"
 #include "editors/ui/FormParts.h"
+#include "editors/ui/TypedChanges.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -574,14 +575,9 @@ bool PlayerEditorForm::changed() const {
 bool PlayerEditorForm::settledChanges() {
     if (!changed()) return true;
     const QString who = toQString(open_->name) + (open_->isNew ? QStringLiteral(" (NEW)") : QString());
-    switch (
-        prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
-                                QStringLiteral("Do you wish to save the changes to ") + who + QStringLiteral("?"))) {
-    case Prompts::Answer::Yes: return saveOpenPlayer();
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Cancel: break;
-    }
-    return false;
+    return settleBeforeClosing(prompts_, this,
+                               QStringLiteral("Do you wish to save the changes to ") + who + QStringLiteral("?"),
+                               [this] { return saveOpenPlayer(); });
 }
 
 void PlayerEditorForm::done(int result) {

@@ -33,6 +33,7 @@
 #include "editors/factory/ScriptRun.h"
 #include "editors/players/PlayerSheet.h"
 #include "editors/ui/FormParts.h"
+#include "editors/ui/TypedChanges.h"
 
 namespace quendara {
 
@@ -1003,14 +1004,9 @@ bool PlayerFactoryForm::settledChanges() {
     if (!changed()) return true;
     const auto name = typedText(txtName_);
     const QString who = name ? toQString(*name) : QStringLiteral("the player you are making");
-    switch (
-        prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
-                                QStringLiteral("Do you wish to save the changes to ") + who + QStringLiteral("?"))) {
-    case Prompts::Answer::Yes: return save(false);
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Cancel: break;
-    }
-    return false;
+    return settleBeforeClosing(prompts_, this,
+                               QStringLiteral("Do you wish to save the changes to ") + who + QStringLiteral("?"),
+                               [this] { return save(false); });
 }
 
 void PlayerFactoryForm::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,7 @@
 #include "development/generation/RatingGeneration.h"
 #include "editors/factory/PlayerFactory.h"
 #include "editors/ui/FormParts.h"
+#include "editors/ui/TypedChanges.h"
 #include "stats/ui/AbbreviationForm.h"
 
 namespace quendara {
@@ -420,13 +421,8 @@ bool ScriptCreatorForm::changed() const { return readPage() != pageShown_ || !sa
 
 bool ScriptCreatorForm::settledChanges() {
     if (!changed()) return true;
-    switch (prompts_.askYesNoCancel(this, QStringLiteral("Save Changes"),
-                                    QStringLiteral("Do you wish to save the changes to this script?"))) {
-    case Prompts::Answer::Yes: return saveScript();
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Cancel: break;
-    }
-    return false;
+    return settleBeforeClosing(prompts_, this, QStringLiteral("Do you wish to save the changes to this script?"),
+                               [this] { return saveScript(); });
 }
 
 void ScriptCreatorForm::closeEvent(QCloseEvent* event) {

@@ -39,11 +39,9 @@ std::vector<QWidget*> typedBoxesIn(const QWidget& frame) {
     return boxes;
 }
 
-bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& changes, const std::function<bool()>& save,
+bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QString& question, const std::function<bool()>& save,
                          const std::function<void()>& drop) {
-    switch (prompts.askYesNoCancel(
-        form, QStringLiteral("Save Changes"),
-        QStringLiteral("Do you wish to save these changes before closing?\n\n") + changes.join(QLatin1Char('\n')))) {
+    switch (prompts.askYesNoCancel(form, QStringLiteral("Save Changes"), question)) {
     case Prompts::Answer::Cancel: return false;
     case Prompts::Answer::No:
         if (drop) drop();
@@ -51,6 +49,14 @@ bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& cha
     case Prompts::Answer::Yes: break;
     }
     return save();
+}
+
+bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& changes, const std::function<bool()>& save,
+                         const std::function<void()>& drop) {
+    return settleBeforeClosing(
+        prompts, form,
+        QStringLiteral("Do you wish to save these changes before closing?\n\n") + changes.join(QLatin1Char('\n')), save,
+        drop);
 }
 
 }  // namespace quendara

@@ -34,10 +34,13 @@ private:
 // The text boxes and check boxes inside `frame`, in their order.
 std::vector<QWidget*> typedBoxesIn(const QWidget& frame);
 
-// "Save Changes": Yes, No or Cancel on the changes listed (one a line)
-// before the window closes. True when the window may close: No drops the
-// changes (through `drop`, when given), Yes closes once `save` succeeds;
-// Cancel keeps the window.
+// "Save Changes": Yes, No or Cancel on `question` before the window closes
+// (or its changes are put aside). True when the window may go on: No drops
+// the changes (through `drop`, when given), Yes goes on once `save`
+// succeeds; Cancel keeps the window as it is.
+bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QString& question, const std::function<bool()>& save,
+                         const std::function<void()>& drop = {});
+// The same, asking about the changes listed (one a line).
 bool settleBeforeClosing(Prompts& prompts, QWidget* form, const QStringList& changes, const std::function<bool()>& save,
                          const std::function<void()>& drop = {});
 

@@ -79,6 +79,21 @@ TEST_F(LocationFormTest, StatesAndTownsThroughTheControls) {
     EXPECT_EQ(messages[0].text, "No town selected");
 }
 
+// With no state chosen in the list, Add Town's state box keeps the state
+// the player chose: the next town goes there too, never under no state.
+TEST_F(LocationFormTest, AddTownKeepsTheStateChosenInItsBox) {
+    LocationForm form(dir.path(), "default2020", nullptr, prompts());
+    addState(form, "VIC", "100");
+    addState(form, "SA", "30");
+    addTown(form, "Adelaide", 1);
+    EXPECT_EQ(form.findChild<QComboBox*>("cmbTownState")->currentText(), "SA");
+    editOf(form, "txtTownName")->setText("Glenelg");
+    buttonOf(form, "cmdAddTown")->click();
+    const auto table = readTownFile(dir.path() / "data" / "towns.dat");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->towns, (std::vector<TownEntry>{{"Adelaide", 50, "2"}, {"Glenelg", 50, "2"}}));
+}
+
 TEST_F(LocationFormTest, ImportReadsTheDefaultList) {
     LocationForm form(dir.path(), "default2020", nullptr, prompts());
     addState(form, "VIC", "100");

@@ -211,6 +211,17 @@ const Case kCases[] = {
          playerEditor(static_cast<TypedRefusalsCase&>(t), ready, "txt_R", "lots");
      },
      "must be a number"},
+    // Roster files keep plim points as singles, where 1e39 is infinity.
+    {"player editor, plim past a single's range",
+     [](TypedRefusals& t, const auto& ready) {
+         playerEditor(static_cast<TypedRefusalsCase&>(t), ready, "txt_R", "1e39");
+     },
+     "Plim Ruck must be a number from -3.402823E+38 to 3.402823E+38 (it reads \"1e39\")."},
+    {"player editor, plim past a single's range below",
+     [](TypedRefusals& t, const auto& ready) {
+         playerEditor(static_cast<TypedRefusalsCase&>(t), ready, "txt_NK", "-4e38");
+     },
+     "Plim Non Key Position must be a number from -3.402823E+38 to 3.402823E+38 (it reads \"-4e38\")."},
     {"grid, height 999",
      [](TypedRefusals& t, const auto& ready) {
          grid(static_cast<TypedRefusalsCase&>(t), ready, false, "height", "999");
@@ -260,6 +271,9 @@ const Case kCases[] = {
     {"grid, plim",
      [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, true, "r", "lots"); },
      "must be a number"},
+    {"grid, plim past a single's range",
+     [](TypedRefusals& t, const auto& ready) { grid(static_cast<TypedRefusalsCase&>(t), ready, true, "ff", "1e39"); },
+     "must be a number from -3.402823E+38 to 3.402823E+38 (it reads \"1e39\")."},
     {"injury editor, name",
      [](TypedRefusals& t, const auto& ready) {
          auto& c = static_cast<TypedRefusalsCase&>(t);
@@ -309,6 +323,17 @@ const Case kCases[] = {
          test::buttonOf(form, "Command1")->click();
      },
      "Blues Player1 of the Blues would earn $"},
+    {"salary balancer, a cap putting salaries past an int",
+     [](TypedRefusals& t, const auto& ready) {
+         auto& c = static_cast<TypedRefusalsCase&>(t);
+         addBlues(c.dir.path());
+         SalaryForm form(c.dir.path(), c.random, nullptr, c.prompts());
+         TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Blues");
+         ready();
+         test::editOf(form, "txtSalary")->setText("99999999999");
+         test::buttonOf(form, "Command1")->click();
+     },
+     " under the salary cap \"99999999999\" at \"100\" %, off the salary scale of $30,000 to $800,000"},
     {"player factory, shares typed 50 each",
      [](TypedRefusals& t, const auto& ready) {
          auto& c = static_cast<TypedRefusalsCase&>(t);
@@ -467,6 +492,7 @@ struct TableBox {
     const char* lowest;   // the range's ends, kept
     const char* highest;  // ...
     const char* past;     // just past the range's high end
+    bool whole;           // stored as a whole number: a fraction is refused
 };
 
 std::unique_ptr<QDialog> openTableEditor(const std::string& editor, const fs::path& folder, Prompts& prompts) {
@@ -515,18 +541,18 @@ std::map<std::string, std::string> lastEntry(const std::string& editor, const fs
 }
 
 const TableBox kTableBoxes[] = {
-    {"injury", "txtInjuryName", "injury name", false, nullptr, nullptr, nullptr},
-    {"injury", "txtAvgDays", "Avg Days Out", true, "0", "1000", "1001"},
-    {"injury", "txtChance", "Chance", true, "0", "100", "100.5"},
-    {"injury", "txtLevels", "Levels", true, "0", "5", "6"},
-    {"report", "txtReportName", "report name", false, nullptr, nullptr, nullptr},
-    {"report", "txtAvgDays", "Avg Weeks Out", true, "0", "20000", "20001"},
-    {"report", "txtChance", "Chance", true, "0", "100", "101"},
-    {"report", "txtPlayers", "Players Involved", true, "1", "36", "37"},
-    {"state", "txtStateName", "state name", false, nullptr, nullptr, nullptr},
-    {"state", "txtStateChance", "State Chance", true, "0", "100", "101"},
-    {"town", "txtTownName", "town name", false, nullptr, nullptr, nullptr},
-    {"town", "txtTownChance", "Town Chance", true, "0", "100", "101"},
+    {"injury", "txtInjuryName", "injury name", false, nullptr, nullptr, nullptr, false},
+    {"injury", "txtAvgDays", "Avg Days Out", true, "0", "1000", "1001", true},
+    {"injury", "txtChance", "Chance", true, "0", "100", "100.5", false},
+    {"injury", "txtLevels", "Levels", true, "0", "5", "6", true},
+    {"report", "txtReportName", "report name", false, nullptr, nullptr, nullptr, false},
+    {"report", "txtAvgDays", "Avg Weeks Out", true, "0", "20000", "20001", false},
+    {"report", "txtChance", "Chance", true, "0", "100", "101", false},
+    {"report", "txtPlayers", "Players Involved", true, "1", "36", "37", true},
+    {"state", "txtStateName", "state name", false, nullptr, nullptr, nullptr, false},
+    {"state", "txtStateChance", "State Chance", true, "0", "100", "101", true},
+    {"town", "txtTownName", "town name", false, nullptr, nullptr, nullptr, false},
+    {"town", "txtTownChance", "Town Chance", true, "0", "100", "101", true},
 };
 
 // Each typed value is kept exactly as typed or refused with a message
@@ -543,7 +569,12 @@ TEST_F(TypedRefusals, TableEditorsKeepEachTypedValueExactlyOrRefuseItNamingTheBo
             {"", false},           {"-", !b.number},     {"abc", !b.number}, {"-5", !b.number},
             {longText, !b.number}, {"\"5\"", !b.number}, {"5/2", !b.number}, {"..", !b.number}};
         if (b.number) {
-            typed.insert(typed.end(), {{b.lowest, true}, {b.highest, true}, {b.past, false}, {longNumber, false}});
+            typed.insert(typed.end(), {{b.lowest, true},
+                                       {b.highest, true},
+                                       {b.past, false},
+                                       {longNumber, false},
+                                       {"2.5", !b.whole},
+                                       {"10.5", !b.whole}});
         }
         for (const auto& [text, kept] : typed) {
             SCOPED_TRACE(std::string(b.editor) + " " + b.box + " \"" + text.substr(0, 20) + "\"");
