@@ -173,7 +173,7 @@ void DraftForm::build() {
     keepRoomWhenHidden(yourPick_);
 
     buildRookieInfo();
-    side->addWidget(info_);
+    side->addWidget(info_, 1);
 
     // The progress floats over the foot of the prospects while the picks
     // are stored: it takes no room, so the window does not grow for it.
@@ -187,7 +187,6 @@ void DraftForm::build() {
     loading_->setAutoFillBackground(true);
     loading_->hide();
 
-    side->addStretch(1);
     // Closing asks first while the draft runs, as the title bar's close does.
     addCloseRow(this, side);
 
@@ -234,17 +233,30 @@ QWidget* DraftForm::buildOrderColumn() {
     return middleBox;
 }
 
+namespace {
+// A scouting phrase wraps in the panel; two lines' room is kept before it
+// comes, a third taken when a phrase needs it.
+void keepPhraseRoom(QLabel* phrase) {
+    phrase->setWordWrap(true);
+    phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    phrase->setMinimumHeight(2 * phrase->fontMetrics().lineSpacing());
+}
+}  // namespace
+
 void DraftForm::buildRookieInfo() {
     info_ = new QGroupBox("Player Information");
     info_->setObjectName("frmRookie");
     auto* ig = new QGridLayout(info_);
+    ig->setVerticalSpacing(2);
     int row = 0;
     player_ = ui::label(nullptr, "lblPPlayer", "Player Name");
     QFont bold = player_->font();
     bold.setBold(true);
     player_->setFont(bold);
     player_->setWordWrap(true);
-    player_->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
+    player_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // "<name> - drafted by <club> (pick N)" takes three lines in the panel.
+    player_->setFixedHeight(3 * player_->fontMetrics().lineSpacing() + 2);
     ig->addWidget(player_, row++, 0, 1, 2);
     location_ = ui::label(nullptr, "lblPLoc", "Location");
     ig->addWidget(location_, row++, 0, 1, 2);
@@ -271,9 +283,7 @@ void DraftForm::buildRookieInfo() {
     for (int i = 0; i < 3; ++i) {
         strengths_[static_cast<std::size_t>(i)] =
             ui::label(nullptr, ("lblS" + std::to_string(i + 1)).c_str(), "Locked");
-        strengths_[static_cast<std::size_t>(i)]->setWordWrap(true);
-        // Two lines each, whatever the text: DRAFT stays under the pointer.
-        strengths_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
+        keepPhraseRoom(strengths_[static_cast<std::size_t>(i)]);
         ig->addWidget(strengths_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
     auto* wCaption = ui::label(nullptr, "lblheading_23", "Weaknesses:");
@@ -282,10 +292,12 @@ void DraftForm::buildRookieInfo() {
     for (int i = 0; i < 3; ++i) {
         weaknesses_[static_cast<std::size_t>(i)] =
             ui::label(nullptr, ("lblW" + std::to_string(i + 1)).c_str(), "Locked");
-        weaknesses_[static_cast<std::size_t>(i)]->setWordWrap(true);
-        weaknesses_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
+        keepPhraseRoom(weaknesses_[static_cast<std::size_t>(i)]);
         ig->addWidget(weaknesses_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
+    // A phrase of three lines takes from here: DRAFT stays under the pointer
+    // at the panel's foot.
+    ig->setRowStretch(row++, 1);
     visitsCaption_ = ui::label(nullptr, "Label4", "Scout Visits:");
     visits_ = ui::label(nullptr, "lblPVisits", "0");
     ig->addWidget(visitsCaption_, row, 0);
@@ -294,7 +306,10 @@ void DraftForm::buildRookieInfo() {
     exTeamCaption_ = ui::label(nullptr, "lblPExTeamCaption", "Ex-Team:");
     exTeam_ = ui::label(nullptr, "lblPExTeam", "?");
     imgStats_ = playerStatsButton(info_);
+    // The club and the stats button take the whole width beside the caption.
     auto* exTeamRow = new QHBoxLayout;
+    exTeamRow->setSpacing(6);
+    exTeamRow->addWidget(exTeamCaption_);
     exTeamRow->addWidget(exTeam_);
     exTeamRow->addWidget(imgStats_);
     exTeamRow->addStretch(1);
@@ -303,8 +318,7 @@ void DraftForm::buildRookieInfo() {
         w->hide();
         keepRoomWhenHidden(w);
     }
-    ig->addWidget(exTeamCaption_, row, 0);
-    ig->addLayout(exTeamRow, row++, 1);
+    ig->addLayout(exTeamRow, row++, 0, 1, 2);
     connect(imgStats_, &QPushButton::clicked, this, [this] {
         if (playerScreen_ && !shown_.empty()) playerScreen_(fromQString(exTeam_->text()), shown_, this);
     });
