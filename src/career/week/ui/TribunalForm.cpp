@@ -73,6 +73,8 @@ TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent, Prompts& p
     lstVerdicts_->setVisible(charges);
     getVerdicts_->setVisible(charges);
     back_->setEnabled(!charges);
+    // The lists' room goes to the heading of a quiet week, which stands in the middle.
+    layout->setStretchFactor(lists, charges ? 1 : 0);
     setMinimumSize(kSize);
     sizeWindowForScreen(this, kSize);
 }
