@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,6 +59,27 @@ void setHeadings(QTableWidget* g, const std::vector<std::pair<const char*, int>>
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         g->setHorizontalHeaderItem(c, new QTableWidgetItem(columns[static_cast<std::size_t>(c)].first));
         g->setColumnWidth(c, columns[static_cast<std::size_t>(c)].second / kTwipsPerPixel + 10);
+    }
+}
+
+// A name column keeps room for a name of this many characters whatever the
+// draft holds, so the window has one size and every column of the prospects
+// shows in 1280 pixels; a longer name wraps at its spaces.
+constexpr int kNameRoomChars = 17;
+
+void holdNameColumn(QTableWidget* g, int column) {
+    const QFontMetrics metrics = g->fontMetrics();
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    g->setColumnWidth(column, std::max(g->horizontalHeader()->sectionSizeHint(column),
+                                       metrics.averageCharWidth() * kNameRoomChars + margins));
+    g->setWordWrap(true);
+}
+
+// The row takes the lines its name wraps to.
+void fitNameRow(QTableWidget* g, int row, int column) {
+    const QTableWidgetItem* item = g->item(row, column);
+    if (item != nullptr && g->sizeHintForIndex(g->model()->index(row, column)).width() > g->columnWidth(column)) {
+        g->resizeRowToContents(row);
     }
 }
 
@@ -128,6 +150,7 @@ void DraftForm::fitProspectsToScreen() {
 
 void DraftForm::build() {
     auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(6, 6, 6, 6);
 
     rookies_ = grid("flexRookies");
     // The row picked is the player shown, and the one DRAFT takes.
@@ -191,6 +214,8 @@ void DraftForm::build() {
     addCloseRow(this, side);
 
     auto* sideBox = new QWidget;
+    // The window's own margins frame the columns: the prospects take the room.
+    side->setContentsMargins(0, 0, 0, 0);
     sideBox->setLayout(side);
     sideBox->setMinimumWidth(200);
     sideBox->setMaximumWidth(290);
@@ -227,6 +252,7 @@ QWidget* DraftForm::buildOrderColumn() {
     middle->addWidget(yours);
     // The order and the list numbers need no more room than their columns.
     auto* middleBox = new QWidget;
+    middle->setContentsMargins(0, 0, 0, 0);
     middleBox->setLayout(middle);
     middleBox->setMinimumWidth(330);
     middleBox->setMaximumWidth(360);
@@ -367,6 +393,8 @@ void DraftForm::fillProspects() {
     alignFigures(rookies_, 2);
     // As wide as what the columns hold: every column shows without scrolling sideways.
     rookies_->resizeColumnsToContents();
+    holdNameColumn(rookies_, 1);
+    for (int r = 0; r < rookies_->rowCount(); ++r) fitNameRow(rookies_, r, 1);
 }
 
 void DraftForm::addFreeAgents() {
@@ -392,6 +420,8 @@ void DraftForm::addFreeAgents() {
     }
     alignFigures(rookies_, 2);
     rookies_->resizeColumnsToContents();
+    holdNameColumn(rookies_, 1);
+    for (int r = 0; r < rookies_->rowCount(); ++r) fitNameRow(rookies_, r, 1);
 }
 
 void DraftForm::fillOrder() {
@@ -403,6 +433,7 @@ void DraftForm::fillOrder() {
         for (int c = 0; c < 4; ++c) order_->setItem(k - 1, c, new QTableWidgetItem(cells[c]));
     }
     widenColumnsToFit(order_);
+    holdNameColumn(order_, 3);
 }
 
 void DraftForm::refreshLists() {
@@ -476,6 +507,7 @@ void DraftForm::markPick(const std::string& name, int pick) {
 void DraftForm::showOutcome(int pick) {
     const std::string& choice = draft_->choices()[static_cast<std::size_t>(pick)];
     order_->item(pick - 1, 3)->setText(toQString(choice));
+    fitNameRow(order_, pick - 1, 3);
     if (choice != kForfeitPick) markPick(choice, pick);
     if (choice == shown_) markShownTaken();
 }

@@ -1908,50 +1908,62 @@ TEST(OneSizeFit, TheMainMenuKeepsItsPanelsWhenTheUpdateAnswerShows) {
 // The draft's player panel shows a drafted player's heading ("<name> -
 // drafted by <club> (pick N)") and the longest scouting phrases whole, in
 // every draft; the pre-season draft's free agent his whole ex-club and the
-// stats button.
+// stats button. Each draft opens at one size whatever names it holds, and
+// shows a name of 22 characters whole in the panel, the prospects and the order.
 TEST(DraftFit, ThePlayerPanelShowsTheLongestHeadingAndPhrasesWhole) {
-    const std::string longName = "Jack Fitzgerald";
+    const std::string longName = "Bartholomew Fitzgerald";
     for (const DraftKind kind : {DraftKind::National, DraftKind::Rookie, DraftKind::Preseason}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        FitEnv env;
-        test::DraftLeague league(env.root() / "draft");
-        TeamListFile crop = readTeamList(league.rosterPath, rookieClub);
-        for (PlayerRecord& p : crop.players) {
-            if (p.name == "Rookie 1") p.name = longName;
-            p.scoutStrengths = {"", "Lives at the feet of the pack, always first to the loose ball",
-                                "Loves the tough match-up and wins it more often than not",
-                                "Lovely long kick, hits the leading forward on the chest"};
-            p.scoutWeaknesses = {"", "Stiff through the hips, struggles to change direction",
-                                 "Not much of a threat overhead when it's crowded",
-                                 "Gets caught flat-footed when the play turns"};
+        std::vector<QSize> sizes;
+        for (const std::string& name : {std::string("Jack Fitz"), longName}) {
+            FitEnv env;
+            test::DraftLeague league(env.root() / "draft");
+            TeamListFile crop = readTeamList(league.rosterPath, rookieClub);
+            for (PlayerRecord& p : crop.players) {
+                if (p.name == "Rookie 1") p.name = name;
+                p.scoutStrengths = {"", "Lives at the feet of the pack, always first to the loose ball",
+                                    "Loves the tough match-up and wins it more often than not",
+                                    "Lovely long kick, hits the leading forward on the chest"};
+                p.scoutWeaknesses = {"", "Stiff through the hips, struggles to change direction",
+                                     "Not much of a threat overhead when it's crowded",
+                                     "Gets caught flat-footed when the play turns"};
+            }
+            writeTeamList(league.rosterPath, rookieClub, crop);
+            for (const std::string& club : league.clubs) {
+                ClubRecord r = readClubRecord(clubRecordPath(league.rosterPath, club));
+                r.prospectNames[1] = name;
+                writeClubRecord(clubRecordPath(league.rosterPath, club), r);
+            }
+            // Scouted enough to show every phrase.
+            league.visits("Swans", std::vector<int>(40, 3));
+            // A free agent whose club's name is long beside the stats button.
+            fs::create_directories(league.rosterPath / "Bombers");
+            writeTeamList(league.rosterPath, "Bombers", newTeamList());
+            const std::string agent = kind == DraftKind::Preseason ? name : "Free Agent Too";
+            league.addPlayer("Bombers", "Extras", agent, "n", 0, "1994-01-01", 87);
+            auto form =
+                std::make_unique<DraftForm>(league.setup(kind, "Swans"), env.game.random(), nullptr, env.yesSayer);
+            form->setPace(-1);
+            form->setPlayerScreen([](const std::string&, const std::string&, QWidget*) {});
+            showOpened(form.get());
+            form->start();
+            for (int i = 0; i < 3; ++i) form->advance();
+            settle();
+            form->selectPlayer(name);
+            settle();
+            const auto* heading = form->findChild<QLabel*>("lblPPlayer");
+            ASSERT_NE(heading, nullptr);
+            EXPECT_TRUE(heading->text().startsWith(QString::fromStdString(name)));
+            if (kind == DraftKind::National) EXPECT_TRUE(heading->text().contains("drafted by"));
+            // Every column of the prospects in view, none scrolled aside.
+            const auto* prospects = form->findChild<QTableWidget*>("flexRookies");
+            ASSERT_NE(prospects, nullptr);
+            EXPECT_LE(prospects->horizontalHeader()->length(), prospects->viewport()->width());
+            sizes.push_back(form->size());
+            checkFits(form.get(),
+                      "long_heading_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(name.size()));
         }
-        writeTeamList(league.rosterPath, rookieClub, crop);
-        for (const std::string& club : league.clubs) {
-            ClubRecord r = readClubRecord(clubRecordPath(league.rosterPath, club));
-            r.prospectNames[1] = longName;
-            writeClubRecord(clubRecordPath(league.rosterPath, club), r);
-        }
-        // Scouted enough to show every phrase.
-        league.visits("Swans", std::vector<int>(40, 3));
-        // A free agent whose club's name is long beside the stats button.
-        fs::create_directories(league.rosterPath / "Bombers");
-        writeTeamList(league.rosterPath, "Bombers", newTeamList());
-        league.addPlayer("Bombers", "Extras", "Free Agent Too", "n", 0, "1994-01-01", 87);
-        auto form = std::make_unique<DraftForm>(league.setup(kind, "Swans"), env.game.random(), nullptr, env.yesSayer);
-        form->setPace(-1);
-        form->setPlayerScreen([](const std::string&, const std::string&, QWidget*) {});
-        showOpened(form.get());
-        form->start();
-        for (int i = 0; i < 3; ++i) form->advance();
-        settle();
-        const std::string shown = kind == DraftKind::Preseason ? "Free Agent Too" : longName;
-        form->selectPlayer(shown);
-        settle();
-        const auto* heading = form->findChild<QLabel*>("lblPPlayer");
-        ASSERT_NE(heading, nullptr);
-        EXPECT_TRUE(heading->text().startsWith(QString::fromStdString(shown)));
-        if (kind == DraftKind::National) EXPECT_TRUE(heading->text().contains("drafted by"));
-        checkFits(form.get(), "long_heading_" + std::to_string(static_cast<int>(kind)));
+        EXPECT_EQ(sizes.front(), sizes.back());
     }
 }
 
