@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "app/Careers.h"
@@ -33,6 +34,7 @@
 #include "app/ui/VersionFetcher.h"
 #include "data/FileNames.h"
 #include "data/TextCodec.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
 #include "data/ui/WindowClose.h"
@@ -299,6 +301,15 @@ QFrame* MainMenuForm::buildInfoCard() {
     info->addWidget(lblUpdatesLink_);
     lblUpdateResult_ = new ClickLabel("No new updates", card);
     lblUpdateResult_->setObjectName("lblUpdateResult");
+    // Its room is kept before the first check: the answer moves nothing.
+    lblUpdateResult_->ensurePolished();
+    int answerWidth = 0;
+    for (const std::string& answer : {checkVersionText("", "").text, checkVersionText("9999", "0").text,
+                                      checkVersionText("0", "0").text, noUpdateAddress().text}) {
+        answerWidth = std::max(answerWidth, lblUpdateResult_->fontMetrics().horizontalAdvance(toQString(answer)));
+    }
+    lblUpdateResult_->setMinimumWidth(answerWidth + 2 * lblUpdateResult_->margin());
+    keepRoomWhenHidden(lblUpdateResult_);
     lblUpdateResult_->hide();
     info->addWidget(lblUpdateResult_);
     lblWeb_ = new ClickLabel(QString(), card);

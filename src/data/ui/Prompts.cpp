@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QUrl>
@@ -28,6 +29,30 @@ struct MessageParts {
     QString lead;  // in the box's own label
     QString list;  // in a scrolling list under it
 };
+
+// A word wider than the box (a long path or a typed value quoted whole)
+// may break anywhere, so that it wraps inside the box instead of running
+// past its edge; the marks are unseen.
+QString breakableWords(const QString& text, const QFontMetrics& fm) {
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        const QString w = m.captured();
+        if (fm.horizontalAdvance(w) <= kWrapWidth) {
+            out += w;
+        } else {
+            for (qsizetype i = 0; i < w.size(); ++i) {
+                out += w[i];
+                if (!w[i].isHighSurrogate() && i + 1 < w.size()) out += QChar(0x200B);
+            }
+        }
+        last = m.capturedEnd();
+    }
+    return out + text.mid(last);
+}
 
 bool tooTall(const QString& text, const QFontMetrics& fm) {
     const QRect room(0, 0, kWrapWidth, kMostTextLines * 1000 * fm.lineSpacing());
@@ -123,8 +148,10 @@ Prompts::Icon fromQIcon(QMessageBox::Icon icon) {
     return Prompts::Icon::None;
 }
 
-void QtPrompts::inform(QWidget* parent, const QString& title, const QString& text, Icon icon, const QString& details) {
-    const MessageParts parts = splitMessage(text, details, QFontMetrics(QApplication::font("QMessageBox")));
+void QtPrompts::inform(QWidget* parent, const QString& title, const QString& given, Icon icon, const QString& details) {
+    const QFontMetrics fm(QApplication::font("QMessageBox"));
+    const QString text = breakableWords(given, fm);
+    const MessageParts parts = splitMessage(text, details, fm);
     if (parts.list.isEmpty()) {
         QMessageBox box(toQIcon(icon), title, text, QMessageBox::Ok, parent);
         box.exec();
@@ -134,7 +161,7 @@ void QtPrompts::inform(QWidget* parent, const QString& title, const QString& tex
     box.exec();
 }
 
-Prompts::Answer QtPrompts::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon,
+Prompts::Answer QtPrompts::ask(QWidget* parent, const QString& title, const QString& asked, Buttons buttons, Icon icon,
                                Answer byDefault) {
     QMessageBox::StandardButton yes = QMessageBox::Yes;
     QMessageBox::StandardButton no = QMessageBox::No;
@@ -148,7 +175,9 @@ Prompts::Answer QtPrompts::ask(QWidget* parent, const QString& title, const QStr
         break;
     case Buttons::YesNoCancel: all |= QMessageBox::Cancel; break;
     }
-    const MessageParts parts = splitQuestion(text, QFontMetrics(QApplication::font("QMessageBox")));
+    const QFontMetrics fm(QApplication::font("QMessageBox"));
+    const QString text = breakableWords(asked, fm);
+    const MessageParts parts = splitQuestion(text, fm);
     std::unique_ptr<QMessageBox> box =
         parts.list.isEmpty()
             ? std::make_unique<QMessageBox>(toQIcon(icon), title, text, all, parent)

@@ -119,12 +119,26 @@ Report importReport(const std::string& slot, const RosterImportResult& result, b
     return r;
 }
 
-// A long path is shortened in its middle, so the dialog keeps a width that
-// fits the screen; the whole path is the tooltip.
+// The path reads whole: it wraps after a folder's separator in the room
+// kept for it, so a long one neither widens the dialog nor is shortened.
+constexpr int kPathWidth = 420;
+constexpr int kPathLines = 4;
+
 void showPath(QLabel* label, const QString& path) {
-    constexpr int kMostWidth = 460;
-    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, kMostWidth));
+    QString breakable;
+    for (const QChar c : path) {
+        breakable += c;
+        if (c == '/' || c == '\\') breakable += QChar(0x200B);  // a place to break, unseen
+    }
+    label->setText(breakable);
     label->setToolTip(path);
+}
+
+void keepRoomForPath(QLabel* label) {
+    label->setWordWrap(true);
+    label->setFixedWidth(kPathWidth);
+    label->setMinimumHeight(kPathLines * label->fontMetrics().lineSpacing());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace
@@ -155,6 +169,7 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, Prompts
     cmdNewImport->setObjectName(QStringLiteral("Command5"));
     lblImportSlot_ = ui::label(fraImport_, "lblImportSlot");
     lblImportDb_ = ui::label(fraImport_, "lblImportDb");
+    keepRoomForPath(lblImportDb_);
     cmdImport_ = new QPushButton(QStringLiteral("Import"), fraImport_);
     cmdImport_->setObjectName(QStringLiteral("cmdImport"));
     gi->addWidget(new QLabel(QStringLiteral("Roster Slot"), fraImport_), 0, 0);
@@ -162,7 +177,7 @@ RosterImportForm::RosterImportForm(fs::path gameFolder, QWidget* parent, Prompts
     gi->addWidget(cmdNewImport, 0, 2);
     gi->addWidget(new QLabel(QStringLiteral("Creating:"), fraImport_), 1, 0);
     gi->addWidget(lblImportSlot_, 1, 1, 1, 2);
-    gi->addWidget(new QLabel(QStringLiteral("From:"), fraImport_), 2, 0);
+    gi->addWidget(new QLabel(QStringLiteral("From:"), fraImport_), 2, 0, Qt::AlignTop);
     gi->addWidget(lblImportDb_, 2, 1, 1, 2);
     gi->addWidget(cmdImport_, 3, 2);
     // Import and Export share one place, as large as the larger needs.

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,6 +59,27 @@ void setHeadings(QTableWidget* g, const std::vector<std::pair<const char*, int>>
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         g->setHorizontalHeaderItem(c, new QTableWidgetItem(columns[static_cast<std::size_t>(c)].first));
         g->setColumnWidth(c, columns[static_cast<std::size_t>(c)].second / kTwipsPerPixel + 10);
+    }
+}
+
+// A name column keeps room for a name of this many characters whatever the
+// draft holds, so the window has one size and every column of the prospects
+// shows in 1280 pixels; a longer name wraps at its spaces.
+constexpr int kNameRoomChars = 17;
+
+void holdNameColumn(QTableWidget* g, int column) {
+    const QFontMetrics metrics = g->fontMetrics();
+    const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    g->setColumnWidth(column, std::max(g->horizontalHeader()->sectionSizeHint(column),
+                                       metrics.averageCharWidth() * kNameRoomChars + margins));
+    g->setWordWrap(true);
+}
+
+// The row takes the lines its name wraps to.
+void fitNameRow(QTableWidget* g, int row, int column) {
+    const QTableWidgetItem* item = g->item(row, column);
+    if (item != nullptr && g->sizeHintForIndex(g->model()->index(row, column)).width() > g->columnWidth(column)) {
+        g->resizeRowToContents(row);
     }
 }
 
@@ -128,6 +150,7 @@ void DraftForm::fitProspectsToScreen() {
 
 void DraftForm::build() {
     auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(6, 6, 6, 6);
 
     rookies_ = grid("flexRookies");
     // The row picked is the player shown, and the one DRAFT takes.
@@ -173,7 +196,7 @@ void DraftForm::build() {
     keepRoomWhenHidden(yourPick_);
 
     buildRookieInfo();
-    side->addWidget(info_);
+    side->addWidget(info_, 1);
 
     // The progress floats over the foot of the prospects while the picks
     // are stored: it takes no room, so the window does not grow for it.
@@ -187,11 +210,12 @@ void DraftForm::build() {
     loading_->setAutoFillBackground(true);
     loading_->hide();
 
-    side->addStretch(1);
     // Closing asks first while the draft runs, as the title bar's close does.
     addCloseRow(this, side);
 
     auto* sideBox = new QWidget;
+    // The window's own margins frame the columns: the prospects take the room.
+    side->setContentsMargins(0, 0, 0, 0);
     sideBox->setLayout(side);
     sideBox->setMinimumWidth(200);
     sideBox->setMaximumWidth(290);
@@ -228,23 +252,37 @@ QWidget* DraftForm::buildOrderColumn() {
     middle->addWidget(yours);
     // The order and the list numbers need no more room than their columns.
     auto* middleBox = new QWidget;
+    middle->setContentsMargins(0, 0, 0, 0);
     middleBox->setLayout(middle);
     middleBox->setMinimumWidth(330);
     middleBox->setMaximumWidth(360);
     return middleBox;
 }
 
+namespace {
+// A scouting phrase wraps in the panel; two lines' room is kept before it
+// comes, a third taken when a phrase needs it.
+void keepPhraseRoom(QLabel* phrase) {
+    phrase->setWordWrap(true);
+    phrase->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    phrase->setMinimumHeight(2 * phrase->fontMetrics().lineSpacing());
+}
+}  // namespace
+
 void DraftForm::buildRookieInfo() {
     info_ = new QGroupBox("Player Information");
     info_->setObjectName("frmRookie");
     auto* ig = new QGridLayout(info_);
+    ig->setVerticalSpacing(2);
     int row = 0;
     player_ = ui::label(nullptr, "lblPPlayer", "Player Name");
     QFont bold = player_->font();
     bold.setBold(true);
     player_->setFont(bold);
     player_->setWordWrap(true);
-    player_->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
+    player_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // "<name> - drafted by <club> (pick N)" takes three lines in the panel.
+    player_->setFixedHeight(3 * player_->fontMetrics().lineSpacing() + 2);
     ig->addWidget(player_, row++, 0, 1, 2);
     location_ = ui::label(nullptr, "lblPLoc", "Location");
     ig->addWidget(location_, row++, 0, 1, 2);
@@ -271,9 +309,7 @@ void DraftForm::buildRookieInfo() {
     for (int i = 0; i < 3; ++i) {
         strengths_[static_cast<std::size_t>(i)] =
             ui::label(nullptr, ("lblS" + std::to_string(i + 1)).c_str(), "Locked");
-        strengths_[static_cast<std::size_t>(i)]->setWordWrap(true);
-        // Two lines each, whatever the text: DRAFT stays under the pointer.
-        strengths_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
+        keepPhraseRoom(strengths_[static_cast<std::size_t>(i)]);
         ig->addWidget(strengths_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
     auto* wCaption = ui::label(nullptr, "lblheading_23", "Weaknesses:");
@@ -282,10 +318,12 @@ void DraftForm::buildRookieInfo() {
     for (int i = 0; i < 3; ++i) {
         weaknesses_[static_cast<std::size_t>(i)] =
             ui::label(nullptr, ("lblW" + std::to_string(i + 1)).c_str(), "Locked");
-        weaknesses_[static_cast<std::size_t>(i)]->setWordWrap(true);
-        weaknesses_[static_cast<std::size_t>(i)]->setFixedHeight(2 * player_->fontMetrics().lineSpacing());
+        keepPhraseRoom(weaknesses_[static_cast<std::size_t>(i)]);
         ig->addWidget(weaknesses_[static_cast<std::size_t>(i)], row++, 0, 1, 2);
     }
+    // A phrase of three lines takes from here: DRAFT stays under the pointer
+    // at the panel's foot.
+    ig->setRowStretch(row++, 1);
     visitsCaption_ = ui::label(nullptr, "Label4", "Scout Visits:");
     visits_ = ui::label(nullptr, "lblPVisits", "0");
     ig->addWidget(visitsCaption_, row, 0);
@@ -294,7 +332,10 @@ void DraftForm::buildRookieInfo() {
     exTeamCaption_ = ui::label(nullptr, "lblPExTeamCaption", "Ex-Team:");
     exTeam_ = ui::label(nullptr, "lblPExTeam", "?");
     imgStats_ = playerStatsButton(info_);
+    // The club and the stats button take the whole width beside the caption.
     auto* exTeamRow = new QHBoxLayout;
+    exTeamRow->setSpacing(6);
+    exTeamRow->addWidget(exTeamCaption_);
     exTeamRow->addWidget(exTeam_);
     exTeamRow->addWidget(imgStats_);
     exTeamRow->addStretch(1);
@@ -303,8 +344,7 @@ void DraftForm::buildRookieInfo() {
         w->hide();
         keepRoomWhenHidden(w);
     }
-    ig->addWidget(exTeamCaption_, row, 0);
-    ig->addLayout(exTeamRow, row++, 1);
+    ig->addLayout(exTeamRow, row++, 0, 1, 2);
     connect(imgStats_, &QPushButton::clicked, this, [this] {
         if (playerScreen_ && !shown_.empty()) playerScreen_(fromQString(exTeam_->text()), shown_, this);
     });
@@ -353,6 +393,8 @@ void DraftForm::fillProspects() {
     alignFigures(rookies_, 2);
     // As wide as what the columns hold: every column shows without scrolling sideways.
     rookies_->resizeColumnsToContents();
+    holdNameColumn(rookies_, 1);
+    for (int r = 0; r < rookies_->rowCount(); ++r) fitNameRow(rookies_, r, 1);
 }
 
 void DraftForm::addFreeAgents() {
@@ -378,6 +420,8 @@ void DraftForm::addFreeAgents() {
     }
     alignFigures(rookies_, 2);
     rookies_->resizeColumnsToContents();
+    holdNameColumn(rookies_, 1);
+    for (int r = 0; r < rookies_->rowCount(); ++r) fitNameRow(rookies_, r, 1);
 }
 
 void DraftForm::fillOrder() {
@@ -389,6 +433,7 @@ void DraftForm::fillOrder() {
         for (int c = 0; c < 4; ++c) order_->setItem(k - 1, c, new QTableWidgetItem(cells[c]));
     }
     widenColumnsToFit(order_);
+    holdNameColumn(order_, 3);
 }
 
 void DraftForm::refreshLists() {
@@ -462,6 +507,7 @@ void DraftForm::markPick(const std::string& name, int pick) {
 void DraftForm::showOutcome(int pick) {
     const std::string& choice = draft_->choices()[static_cast<std::size_t>(pick)];
     order_->item(pick - 1, 3)->setText(toQString(choice));
+    fitNameRow(order_, pick - 1, 3);
     if (choice != kForfeitPick) markPick(choice, pick);
     if (choice == shown_) markShownTaken();
 }

@@ -134,6 +134,8 @@ void ScoutingForm::build() {
     for (int i = 0; i < 3; ++i) {
         strengths_[i] = ui::label(nullptr, ("lblS" + std::to_string(i + 1)).c_str());
         strengths_[i]->setWordWrap(true);
+        // A phrase takes two lines in the panel: its room is there before it.
+        strengths_[i]->setMinimumHeight(2 * strengths_[i]->fontMetrics().lineSpacing());
         ig->addWidget(strengths_[i], row++, 0, 1, 2);
     }
     auto* wLabel = new QLabel("Weaknesses");
@@ -142,6 +144,7 @@ void ScoutingForm::build() {
     for (int i = 0; i < 3; ++i) {
         weaknesses_[i] = ui::label(nullptr, ("lblW" + std::to_string(i + 1)).c_str());
         weaknesses_[i]->setWordWrap(true);
+        weaknesses_[i]->setMinimumHeight(2 * weaknesses_[i]->fontMetrics().lineSpacing());
         ig->addWidget(weaknesses_[i], row++, 0, 1, 2);
     }
     ig->setColumnStretch(1, 1);

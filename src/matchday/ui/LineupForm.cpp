@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <functional>
 #include <optional>
 
 #include "data/FinalsWeeks.h"
@@ -410,6 +411,23 @@ QHBoxLayout* LineupForm::buildButtons(bool own) {
     return buttons;
 }
 
+namespace {
+// Calls back when the widget it watches moves or changes size.
+class GeometryWatcher final : public QObject {
+public:
+    GeometryWatcher(QObject* parent, std::function<void()> moved) : QObject(parent), moved_(std::move(moved)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) moved_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> moved_;
+};
+}  // namespace
+
 // The lists, the selected player's card, his statistics and the search's corner.
 QVBoxLayout* LineupForm::buildSide() {
     auto* right = new QVBoxLayout;
@@ -430,6 +448,9 @@ QVBoxLayout* LineupForm::buildSide() {
     connect(search_, &PlayerSearchPanel::itemChosen, this, &LineupForm::runSearch);
     searchDock_ = new QWidget(this);
     searchDock_->setFixedHeight(search_->height());
+    // The corner moves when the view zooms in or out: the search follows it
+    // and never covers the hint beside it.
+    searchDock_->installEventFilter(new GeometryWatcher(searchDock_, [this] { placeSearch(); }));
     right->addWidget(searchDock_);
     if (!listsShown) {
         // Without the lists the card keeps its own height and the search

@@ -51,6 +51,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -256,8 +257,10 @@ struct LoadedMatch {
     std::unique_ptr<MatchEngine> engine;
     CoachingControls* controls = nullptr;
 
-    LoadedMatch() {
+    // `dress` changes the match before it is set up (its clubs' names, say).
+    explicit LoadedMatch(const std::function<void(MatchState&)>& dress = {}) {
         test::loadFixtureMatch(s, config, test::Kind{MatchStage::Practice, Coaching::Team1});
+        if (dress) dress(s);
         engine = std::make_unique<MatchEngine>(s, random, *form, config, outline, MatchHooks{&coach});
         form->attach(*engine);
         form->attachCoach(coach);
@@ -273,6 +276,13 @@ QWidget* openMatchPanel(const std::function<QWidget*(LoadedMatch&)>& panel) {
     auto* m = new LoadedMatch;
     QObject::connect(m->form, &QObject::destroyed, [m] { delete m; });
     return panel(*m);
+}
+
+// The game form with a match of `dress`'s making at its first bounce.
+QWidget* openDressedMatch(const std::function<void(MatchState&)>& dress) {
+    auto* m = new LoadedMatch(dress);
+    QObject::connect(m->form, &QObject::destroyed, [m] { delete m; });
+    return m->form;
 }
 
 struct FormRow {
@@ -1021,10 +1031,11 @@ std::vector<std::string> cutCaptions(QWidget* form) {
             shown.replace(QRegularExpression("&(.)"), "\\1");  // "&Close" shows as "Close"
             narrow = w->fontMetrics().horizontalAdvance(shown) > inside.width();
         } else if (wrapped) {
-            // Its lines at its width, and its longest word on one line.
+            // Its lines at its width, and its longest word on one line (an
+            // unseen break mark may split a long path or value).
             low = w->heightForWidth(w->width()) > w->height();
             int longest = 0;
-            for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+            for (const QString& word : text.split(QRegularExpression("[\\s\\x{200B}]+"), Qt::SkipEmptyParts)) {
                 longest = std::max(longest, w->fontMetrics().horizontalAdvance(word));
             }
             narrow = longest > w->contentsRect().width();
@@ -1105,6 +1116,21 @@ std::vector<std::string> cutCells(QWidget* form) {
     return cut;
 }
 
+// A line of a list that wraps its words reads whole when its longest word
+// fits the list's width and its lines fit the row the list gives it.
+bool wrapsWholeInList(const QListView* list, const QModelIndex& index) {
+    const QFontMetrics metrics(list->font());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect row = list->visualRect(index);
+    // The style's margin each side of an item's text.
+    const int room = row.width() - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room) return false;
+    }
+    const QRect lines = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+    return row.right() <= list->viewport()->width() && lines.height() <= row.height() + 2;
+}
+
 // Text boxes, combo boxes and lists that cut their text: a line edit's text
 // wider than its box, a combo box's item wider than the field that shows it,
 // a list's line wider than the list's visible width.
@@ -1153,7 +1179,8 @@ std::vector<std::string> cutBoxes(QWidget* form) {
                 if (l->isRowHidden(r) || text.isEmpty()) {
                     continue;
                 }
-                if (l->sizeHintForIndex(index).width() > l->viewport()->width()) {
+                if (l->wordWrap() ? !wrapsWholeInList(l, index)
+                                  : l->sizeHintForIndex(index).width() > l->viewport()->width()) {
                     cut.push_back(named(l, text));
                     break;
                 }
@@ -1640,6 +1667,38 @@ TEST(PortalFit, InjuriesShowEveryColumnAndTheEventOneLine) {
         << "'" << event->text().toStdString() << "' wraps";
 }
 
+// In the season the ladder's panel shows the Adv Ladder within it: every
+// column in view, or a scroll bar that brings the last (AL) into view.
+TEST(PortalFit, TheAdvLadderShowsEveryColumn) {
+    FitEnv env;
+    const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
+    env.game.career().careerName = built.careerName;
+    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar;
+    int week = 0;
+    for (int w = 1; w <= kCalendarWeeks && week == 0; ++w) {
+        if (calendar.weekPhases[static_cast<std::size_t>(w)] == SeasonPhase::Season) week = w;
+    }
+    ASSERT_NE(week, 0);
+    test::setStoredWeek(built.careerRoot, week);
+    std::unique_ptr<QWidget> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
+                                                   env.game.random(), coreTasks(), {}, env.noSayer));
+    ASSERT_TRUE(form);
+    form->show();
+    settle();
+    activate(form.get(), "Label1");
+    const auto* ladder = form->findChild<QTableWidget*>("flexSeasonAdv");
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_TRUE(ladder->isVisible());
+    checkFits(form.get(), "adv_ladder");
+    if (ladder->horizontalHeader()->length() > ladder->viewport()->width()) {
+        EXPECT_TRUE(ladder->horizontalScrollBar()->isVisible()) << "columns out of view and no scroll bar";
+    }
+    const QWidget* panel = form->findChild<QWidget*>("panelLadder");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), panel->size()).contains(QRect(ladder->mapTo(panel, QPoint(0, 0)), ladder->size())))
+        << "the ladder stands past its panel";
+}
+
 // Stat Gorlick's season totals and averages show every column at once: the
 // longest name whole and the last column ("Fant") in view.
 TEST(PlayersFit, TotalsAndAveragesShowEveryColumnInView) {
@@ -1695,6 +1754,306 @@ TEST(PortalFit, ANoteKeepsTheWindowAndPanelsInPlace) {
         settle();
         EXPECT_EQ(form->geometry(), window);
         EXPECT_EQ(place(), panel);
+    }
+}
+
+// Tribunal Headquarters with a round's charges: none (the round given has
+// none), two short ones, or one of the longest kind against long names.
+QWidget* openTribunal(int round, bool longCharge) {
+    struct Held {
+        test::TribunalCareer career;
+        std::unique_ptr<TribunalHearing> hearing;
+    };
+    auto* held = new Held;
+    held->career.state.currentRound = round;
+    if (longCharge) {
+        Database data(held->career.ctx.seasonDataDb());
+        data.exec(
+            "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex) VALUES ('Season', ?, "
+            "'Christopher Mayne-Wellington', 'Kangaroos', "
+            "'unsportsmanlike conduct towards Bartholomew Fitzgerald-Smythe', 1)",
+            {round - 1});
+    }
+    held->hearing = std::make_unique<TribunalHearing>(held->career.ctx, hearingRound(held->career.state));
+    auto* form = new TribunalForm(*held->hearing);
+    QObject::connect(form, &QObject::destroyed, [held] { delete held; });
+    return form;
+}
+
+// The round's match screen of a week of the phase given, its rows and
+// panels loaded.
+QWidget* openRoundScreen(FitEnv& e, const char* phase, int round) {
+    struct Held {
+        Held(const char* phase, int round) : c(phase, round) {}
+        test::RoundCareer c;
+        Random random{3};
+    };
+    auto* held = new Held(phase, round);
+    RoundScreenSeams seams;
+    seams.prompts = &e.quiet;
+    seams.outline = held->c.outline;
+    seams.userMatch = [](RoundScreenForm&, int, std::function<void()> done) { done(); };
+    auto* f = new RoundScreenForm(held->c.state, held->c.gameRoot, held->c.settings, held->random, seams);
+    QObject::connect(f, &QObject::destroyed, [held] { delete held; });
+    f->initMatches();
+    return f;
+}
+
+struct OneSizeRow {
+    const char* name;
+    // The window opened with each of the contents that once moved it.
+    std::vector<std::pair<const char*, std::function<QWidget*(FitEnv&)>>> openings;
+};
+
+// Windows that once took their size from what they showed: each opens at
+// one size in one place (the last one's), whatever it shows, and shows all
+// of it.
+TEST(OneSizeFit, EachWindowOpensAtOneSizeInOnePlaceWhateverItShows) {
+    const OneSizeRow rows[] = {
+        {"Form16",
+         {{"long_charge", [](FitEnv&) { return openTribunal(3, true); }},
+          {"no_charges", [](FitEnv&) { return openTribunal(10, false); }},
+          {"short_charges", [](FitEnv&) { return openTribunal(3, false); }}}},
+        {"Form61",
+         {{"season", [](FitEnv& e) { return openRoundScreen(e, "Season", 3); }},
+          {"preseason", [](FitEnv& e) { return openRoundScreen(e, "Pre", 2); }},
+          {"break_week", [](FitEnv& e) { return openRoundScreen(e, "Pre", 5); }},
+          {"grand_final", [](FitEnv& e) { return openRoundScreen(e, "Finals", 5); }}}},
+        {"frmGame",
+         {{"fixture_clubs", [](FitEnv&) { return openDressedMatch({}); }},
+          {"long_names",
+           [](FitEnv&) {
+               return openDressedMatch([](MatchState& s) {
+                   s.club(Side::Team1) = "Greater Western Sydney Giants";
+                   s.club(Side::Team2) = "North Melbourne Kangaroos";
+               });
+           }}}},
+    };
+    for (const OneSizeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        forgetWindowPlaces();
+        std::optional<QRect> first;
+        for (const auto& [what, open] : row.openings) {
+            SCOPED_TRACE(what);
+            FitEnv env;
+            QPointer<QWidget> form = open(env);
+            ASSERT_NE(form, nullptr);
+            showOpened(form);
+            ASSERT_TRUE(form);
+            checkFits(form, std::string("one_size_") + what);
+            const QRect at = form->geometry();
+            if (!first) first = at;
+            EXPECT_EQ(at.size(), first->size())
+                << "was " << first->width() << "x" << first->height() << ", now " << at.width() << "x" << at.height();
+            EXPECT_EQ(at.topLeft(), first->topLeft()) << "was at " << first->x() << "," << first->y();
+            delete form->window();
+            settle();
+        }
+    }
+}
+
+// A widget's place and size in its window.
+QRect placeIn(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// The Import's "From:" line shows a long chosen path whole, in the room it
+// kept from the start: the dialog neither widens nor moves.
+TEST(OneSizeFit, TheImportKeepsItsSizeAndPlaceForALongPath) {
+    FitEnv env;
+    const QString path =
+        "/home/player/Documents/Quendara leagues/rosters of the 2031 season as the league's own site "
+        "keeps them/first and second divisions/every club with its reserves and rookies/"
+        "seasonStatsWithEveryPlayerOfTheLeague.mdb";
+    test::ScriptedPrompts prompts;
+    prompts.texts = {QString("Imported 2031")};
+    prompts.paths = {path};
+    auto* form = new RosterImportForm(env.root(), nullptr, prompts);
+    showOpened(form);
+    const QRect opened = form->geometry();
+    form->findChild<QPushButton*>("Command5")->click();
+    settle();
+    checkFits(form, "long_path");
+    EXPECT_EQ(form->geometry(), opened) << "now " << form->width() << "x" << form->height();
+    auto* from = form->findChild<QLabel*>("lblImportDb");
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->text().remove(QChar(0x200B)), path);
+    delete form;
+}
+
+// The main menu's panels stay put when the answer to "Check for updates"
+// shows ("No update address is set").
+TEST(OneSizeFit, TheMainMenuKeepsItsPanelsWhenTheUpdateAnswerShows) {
+    FitEnv env;
+    env.game.settings().versionFileUrl.clear();
+    std::unique_ptr<QWidget> menu(MainMenuForm::open(env.game, {}, env.dialogs, env.wait));
+    ASSERT_TRUE(menu);
+    showOpened(menu.get());
+    const QRect window = menu->geometry();
+    std::map<std::string, QRect> before;
+    for (const char* name : {"fraInfo", "lblWeb", "lbldate", "cmbSettings", "lstBirthdays"}) {
+        const auto* w = menu->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        before[name] = placeIn(w);
+    }
+    test::click(menu->findChild<QWidget*>("lblUpdatesLink"));
+    settle();
+    const auto* answer = menu->findChild<QLabel*>("lblUpdateResult");
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_EQ(answer->text(), "No update address is set");
+    checkFits(menu.get(), "update_answer");
+    EXPECT_EQ(menu->geometry(), window);
+    for (const auto& [name, at] : before) EXPECT_EQ(placeIn(menu->findChild<QWidget*>(name.c_str())), at) << name;
+}
+
+// The draft's player panel shows a drafted player's heading ("<name> -
+// drafted by <club> (pick N)") and the longest scouting phrases whole, in
+// every draft; the pre-season draft's free agent his whole ex-club and the
+// stats button. Each draft opens at one size whatever names it holds, and
+// shows a name of 22 characters whole in the panel, the prospects and the order.
+TEST(DraftFit, ThePlayerPanelShowsTheLongestHeadingAndPhrasesWhole) {
+    const std::string longName = "Bartholomew Fitzgerald";
+    for (const DraftKind kind : {DraftKind::National, DraftKind::Rookie, DraftKind::Preseason}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::vector<QSize> sizes;
+        for (const std::string& name : {std::string("Jack Fitz"), longName}) {
+            FitEnv env;
+            test::DraftLeague league(env.root() / "draft");
+            TeamListFile crop = readTeamList(league.rosterPath, rookieClub);
+            for (PlayerRecord& p : crop.players) {
+                if (p.name == "Rookie 1") p.name = name;
+                p.scoutStrengths = {"", "Lives at the feet of the pack, always first to the loose ball",
+                                    "Loves the tough match-up and wins it more often than not",
+                                    "Lovely long kick, hits the leading forward on the chest"};
+                p.scoutWeaknesses = {"", "Stiff through the hips, struggles to change direction",
+                                     "Not much of a threat overhead when it's crowded",
+                                     "Gets caught flat-footed when the play turns"};
+            }
+            writeTeamList(league.rosterPath, rookieClub, crop);
+            for (const std::string& club : league.clubs) {
+                ClubRecord r = readClubRecord(clubRecordPath(league.rosterPath, club));
+                r.prospectNames[1] = name;
+                writeClubRecord(clubRecordPath(league.rosterPath, club), r);
+            }
+            // Scouted enough to show every phrase.
+            league.visits("Swans", std::vector<int>(40, 3));
+            // A free agent whose club's name is long beside the stats button.
+            fs::create_directories(league.rosterPath / "Bombers");
+            writeTeamList(league.rosterPath, "Bombers", newTeamList());
+            const std::string agent = kind == DraftKind::Preseason ? name : "Free Agent Too";
+            league.addPlayer("Bombers", "Extras", agent, "n", 0, "1994-01-01", 87);
+            auto form =
+                std::make_unique<DraftForm>(league.setup(kind, "Swans"), env.game.random(), nullptr, env.yesSayer);
+            form->setPace(-1);
+            form->setPlayerScreen([](const std::string&, const std::string&, QWidget*) {});
+            showOpened(form.get());
+            form->start();
+            for (int i = 0; i < 3; ++i) form->advance();
+            settle();
+            form->selectPlayer(name);
+            settle();
+            const auto* heading = form->findChild<QLabel*>("lblPPlayer");
+            ASSERT_NE(heading, nullptr);
+            EXPECT_TRUE(heading->text().startsWith(QString::fromStdString(name)));
+            if (kind == DraftKind::National) EXPECT_TRUE(heading->text().contains("drafted by"));
+            // Every column of the prospects in view, none scrolled aside.
+            const auto* prospects = form->findChild<QTableWidget*>("flexRookies");
+            ASSERT_NE(prospects, nullptr);
+            EXPECT_LE(prospects->horizontalHeader()->length(), prospects->viewport()->width());
+            sizes.push_back(form->size());
+            checkFits(form.get(),
+                      "long_heading_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(name.size()));
+        }
+        EXPECT_EQ(sizes.front(), sizes.back());
+    }
+}
+
+// The scouting view shows each prospect's strengths and weaknesses whole,
+// two-line phrases included, none over another.
+TEST(ScoutingFit, EveryProspectsPhrasesReadWhole) {
+    FitEnv env;
+    fs::create_directories(env.root() / "scouting");
+    const test::RookieCareer career(env.root() / "scouting");
+    generateRookieCrop(career.request, env.game.random());
+    {
+        // Each prospect scouted three times: every phrase shows.
+        ClubRecord scouted = career.record("Cats");
+        for (std::size_t i = 1; i < scouted.prospectVisits.size(); ++i) scouted.prospectVisits[i] = 3;
+        writeClubRecord(clubRecordPath(career.request.rosterPath, "Cats"), scouted);
+    }
+    ScoutingForm form(career.week("Cats"), oleFromYmd(2020, 6, 1), env.game.random());
+    const auto record = career.record("Cats");
+    const auto& names = record.prospectNames;
+    form.loadDetails(names[1]);
+    showOpened(&form);
+    for (std::size_t i = 1; i < names.size() && i <= 40; ++i) {
+        if (names[i].empty()) continue;
+        form.loadDetails(names[i]);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(cutCaptions(&form), std::vector<std::string>{});
+    }
+    checkFits(&form, "every_phrase");
+}
+
+// Team Selection zoomed in or out: the Player Search floating in its corner
+// covers no part of the hint beside it.
+TEST(LineupFit, ThePlayerSearchLeavesTheHintWholeInEveryView) {
+    const auto row = std::find_if(std::begin(kForms), std::end(kForms),
+                                  [](const FormRow& r) { return std::string(r.name) == "frmLineup"; });
+    ASSERT_NE(row, std::end(kForms));
+    FitEnv env;
+    std::unique_ptr<QWidget> form(row->open(env));
+    showOpened(form.get());
+    const auto* hint = form->findChild<QLabel*>("lblhelp");
+    const auto* search = form->findChild<QWidget*>("frmSmartSearch");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(search, nullptr);
+    for (const char* view : {"opened", "imgZoom", "imgZoom"}) {
+        SCOPED_TRACE(view);
+        if (std::string(view) != "opened") activate(form.get(), view);
+        EXPECT_FALSE(placeIn(search).intersects(placeIn(hint)))
+            << "the search at " << placeIn(search).x() << " covers the hint ending at " << placeIn(hint).right();
+    }
+}
+
+// The lines a wrapped label shows its text in, as it lays them out.
+QStringList shownLines(const QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+        lines << label->text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The Advanced Scoreboard's best players and goal kickers wrap between
+// names, never inside one ("S." / "Hammond-1").
+TEST(ScoreboardFit, EachBestPlayerAndGoalKickerReadsOnOneLine) {
+    boardMatch() = fitMatch().s;
+    for (TeamState& t : boardMatch().teams) {
+        for (PlayerRecord& p : t.players) p.goals = 2;
+    }
+    AdvancedScoreboardForm form(boardMatch());
+    form.show();
+    settle();
+    checkFits(&form, "every_kicker");
+    for (const char* name : {"lblt1best", "lblt2best", "lblt1goals", "lblt2goals"}) {
+        SCOPED_TRACE(name);
+        const auto* label = form.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr);
+        const QStringList lines = shownLines(label);
+        // Every player kicked goals: that list takes several lines.
+        if (std::string(name).find("goals") != std::string::npos) EXPECT_GT(lines.size(), 1);
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_TRUE(lines[i].trimmed().endsWith(','))
+                << "a name is broken after '" << lines[i].toStdString() << "'";
+        }
     }
 }
 
@@ -1802,6 +2161,44 @@ TEST(MessageBoxFit, ALongTextOrListScrollsWithItsOkInView) {
             EXPECT_FALSE(qtPrompts().askYesNo(&owner, "Roster Slot Import", c.text, Prompts::Answer::No));
         } else {
             qtPrompts().inform(&owner, "Roster Slot Export", c.text, Prompts::Icon::Information, c.details);
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
+// A message or question quoting a long value whole (300 typed characters,
+// a deep path) wraps it inside the box: the box within the screen, its
+// text whole and its buttons in view.
+TEST(MessageBoxFit, AThreeHundredCharacterValueWrapsInsideTheBox) {
+    const QString value = QString("Kangaroos").repeated(33) + "xyz";
+    QWidget owner;
+    owner.setObjectName("frmBoxOwner");
+    owner.resize(900, 560);
+    owner.show();
+    settle();
+    for (const bool question : {false, true}) {
+        SCOPED_TRACE(question ? "question" : "message");
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) ADD_FAILURE() << "no message box came up";
+            if (box != nullptr) {
+                seen = true;
+                settle();
+                checkFits(box, question ? "long_value_question" : "long_value");
+                EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+                QString shown = box->text();
+                EXPECT_EQ(shown.remove(QChar(0x200B)).count(value), 1) << "the value is not whole";
+            }
+            if (modal != nullptr) modal->close();
+        });
+        const QString text = "The name for the new roster slot, \"" + value + "\", cannot be used.";
+        if (question) {
+            EXPECT_FALSE(
+                qtPrompts().askYesNo(&owner, "Please Enter Name", text + "\n\nTry again?", Prompts::Answer::No));
+        } else {
+            qtPrompts().inform(&owner, "Please Enter Name", text, Prompts::Icon::Warning);
         }
         EXPECT_TRUE(seen);
     }

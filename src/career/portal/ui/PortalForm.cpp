@@ -1068,6 +1068,9 @@ void PortalForm::loadPanels() {
         showPanel(flexSeason_, data.ladder(false), state_.controlledTeam);
         showPanel(flexSeasonAdv_, data.ladder(true), state_.controlledTeam);
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
+        // The Adv Ladder's columns need more than the panel's fixed width: it
+        // keeps within the panel and scrolls sideways to its last column.
+        flexSeasonAdv_->setMinimumWidth(0);
         fillTrees(data);
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, kPortal, e);

@@ -48,6 +48,8 @@ namespace {
 
 // Between the quarters of a hidden match, and between automatic plays.
 constexpr int kTickMs = 10;
+// Room for a round of nine matches of long club names beside their odds.
+constexpr int kOpenedWidth = 900;
 
 class ClickLabel : public QLabel {
 public:
@@ -247,6 +249,10 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
     auto* main = new QVBoxLayout(this);
     main->addLayout(top, 3);
     main->addWidget(panelVotes_, 2);
+    // Every week opens at one size, the fullest week's (nine matches and
+    // every panel): a pre-season or break week's panels share its room.
+    layout()->activate();
+    sizeWindowForScreen(this, QSize(kOpenedWidth, minimumSizeHint().height()));
 
     hiddenQuarterTimer_ = new QTimer(this);
     hiddenQuarterTimer_->setObjectName("Timer1");

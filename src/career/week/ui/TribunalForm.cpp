@@ -15,7 +15,9 @@ namespace quendara {
 
 namespace {
 constexpr const char* kTitle = "Tribunal Headquarters";
-}
+// Room for a round of charges side by side with their verdicts.
+constexpr QSize kSize(760, 360);
+}  // namespace
 
 TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent, Prompts& prompts)
     : QDialog(parent), hearing_(hearing), prompts_(prompts) {
@@ -51,20 +53,19 @@ TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent, Prompts& p
     buttons->addWidget(back_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    layout->addWidget(none);
+    layout->addWidget(none, 1);
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
 
-    // The verdicts' list is as wide as the longest verdict a charge can get:
-    // hearing them does not widen the window.
-    QStringList verdicts;
-    for (const TribunalCharge& c : hearing_.charges()) {
-        lstCharges_->addItem(toQString(chargeLine(c)));
-        // A fine or a ban of two figures: whichever reads longer.
-        verdicts << toQString(verdictLine(c.playerName, true, 0)) << toQString(verdictLine(c.playerName, true, 88));
+    // One size and place whatever the week's charges: a line longer than
+    // its list wraps at its words instead of widening the window.
+    for (QListWidget* list : {lstCharges_, lstVerdicts_}) {
+        list->setWordWrap(true);
+        list->setTextElideMode(Qt::ElideNone);
+        list->setResizeMode(QListView::Adjust);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    fitListToLines(lstCharges_);
-    fitListToComingLines(lstVerdicts_, verdicts);
+    for (const TribunalCharge& c : hearing_.charges()) lstCharges_->addItem(toQString(chargeLine(c)));
     const bool charges = !hearing_.charges().empty() && !hearing_.heard();
     heading->setVisible(charges);
     none->setVisible(!charges);
@@ -72,7 +73,10 @@ TribunalForm::TribunalForm(TribunalHearing& hearing, QWidget* parent, Prompts& p
     lstVerdicts_->setVisible(charges);
     getVerdicts_->setVisible(charges);
     back_->setEnabled(!charges);
-    resize(charges ? 640 : 360, charges ? 360 : 160);
+    // The lists' room goes to the heading of a quiet week, which stands in the middle.
+    layout->setStretchFactor(lists, charges ? 1 : 0);
+    setMinimumSize(kSize);
+    sizeWindowForScreen(this, kSize);
 }
 
 void TribunalForm::getVerdicts() {
@@ -88,7 +92,6 @@ void TribunalForm::getVerdicts() {
         return;
     }
     for (const Verdict& v : verdicts) lstVerdicts_->addItem(toQString(v.line));
-    fitListToLines(lstVerdicts_);
     getVerdicts_->setEnabled(false);
     back_->setEnabled(true);
 }

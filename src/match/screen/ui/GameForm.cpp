@@ -21,6 +21,7 @@
 
 #include "data/Lookups.h"
 #include "data/ui/Controls.h"
+#include "data/ui/PageFit.h"
 #include "match/analysis/MatchEventLog.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/results/CompulsoryInterchange.h"
@@ -96,7 +97,9 @@ GameForm::GameForm(QWidget* parent, Prompts& prompts) : QWidget(parent), prompts
     outer->addLayout(comments);
     showCommentary();
     updateMenus();
-    resize(1000, 720);
+    // Wider than its rows need with any clubs' names: every match opens at
+    // this size, where the last one stood.
+    sizeWindowForScreen(this, QSize(1280, 720));
 }
 
 QGridLayout* GameForm::buildScoreboard() {
@@ -132,6 +135,7 @@ void GameForm::buildControls() {
     clock_->setMinimumWidth(m.horizontalAdvance("20:00") + 8);
     pausedLabel_ = ui::label(this, "lblPaused", "Paused (press Space)");
     pausedLabel_->hide();
+    keepRoomWhenHidden(pausedLabel_);
     start_ = new PictureButton("match", "start", "Start Quarter", this);
     start_->setObjectName("imgStartQ");
     start_->setFocusPolicy(Qt::NoFocus);
@@ -190,10 +194,17 @@ void GameForm::buildTopRow(QVBoxLayout* outer, QGridLayout* board) {
     note->setObjectName("fraNote");
     auto* noteLayout = new QGridLayout(note);
     noteLayout->setContentsMargins(0, 0, 0, 0);
-    noteLayout->addWidget(help_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    noteLayout->addWidget(alert_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    note->setMinimumWidth(std::max(help_->sizeHint().width(), alert_->sizeHint().width()));
-    note->setMinimumHeight(std::max(help_->sizeHint().height(), alert_->sizeHint().height()));
+    noteLayout->addWidget(help_, 0, 0);
+    noteLayout->addWidget(alert_, 0, 0);
+    // The help wraps in a width of its own: long club names beside it do not
+    // push the window past its size.
+    constexpr int kNoteWidth = 380;
+    for (QLabel* l : {help_, alert_}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    note->setFixedWidth(kNoteWidth);
+    note->setMinimumHeight(std::max(help_->heightForWidth(kNoteWidth), alert_->heightForWidth(kNoteWidth)));
     top->addWidget(note);
     switch_->setMinimumWidth(std::max(switch_->sizeHint().width(), [this] {
         const QString shown = switch_->text();

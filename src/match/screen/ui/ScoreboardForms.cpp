@@ -88,6 +88,17 @@ AdvancedScoreboardForm::AdvancedScoreboardForm(const MatchState& state, QWidget*
     adjustSize();
 }
 
+namespace {
+// A list of names ("S. Hammond-1, J. Smith-2") wraps between its names,
+// never inside one.
+QString wholeNames(const std::string& list) {
+    QString text = QString::fromStdString(list);
+    text.replace(' ', QChar(0x00A0));
+    text.replace(QStringLiteral(",") + QChar(0x00A0), QStringLiteral(", "));
+    return text;
+}
+}  // namespace
+
 void AdvancedScoreboardForm::refresh() {
     auto set = [this](const QString& name, const QString& text) {
         if (auto* l = findChild<QLabel*>(name)) l->setText(text);
@@ -106,8 +117,8 @@ void AdvancedScoreboardForm::refresh() {
             set(QString("lblt%1score%2q").arg(t).arg(c), QString::fromStdString(boardCell(b.byQuarter[i])));
         }
         set(QString("lblT%1Total").arg(t), QString::fromStdString(boardCell(b.total)));
-        set(QString("lblt%1best").arg(t), QString::fromStdString(bestPlayersText(state_, side)));
-        set(QString("lblt%1goals").arg(t), QString::fromStdString(goalKickersText(state_, side)));
+        set(QString("lblt%1best").arg(t), wholeNames(bestPlayersText(state_, side)));
+        set(QString("lblt%1goals").arg(t), wholeNames(goalKickersText(state_, side)));
     }
     // Only texts longer than the room kept for them make the window taller;
     // it never shrinks, so its Close stays put.
