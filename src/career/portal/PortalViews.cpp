@@ -151,7 +151,7 @@ Grid injuryPanel(Database& seasonData, SeasonPhase phase, int round) {
     return panelOf(seasonData.query("SELECT PlayerName, TeamName AS Team, InjuryType, InjuryLength AS Est FROM Injury "
                                     "WHERE Type = ? AND Rnd = ?",
                                     {std::string(seasonPhaseName(phase)), round}),
-                   {"PlayerName", "Team", "InjuryType", "Est"}, {"Player", "Club", "Injury", "Days Out"});
+                   {"PlayerName", "Team", "InjuryType", "Est"}, {"Player", "Club", "Injury", "Days"});
 }
 
 Grid reportPanel(Database& seasonData, SeasonPhase phase, int round) {
