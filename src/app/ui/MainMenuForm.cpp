@@ -111,7 +111,7 @@ void MainMenuForm::build() {
         "QPushButton[menuButton=\"true\"] { background-color: rgb(239, 235, 222); color: black; font-size: 15px;"
         " font-weight: bold; border: 2px solid rgb(120, 110, 90); padding: 6px 14px; }"
         "QPushButton[menuButton=\"true\"]:hover { background-color: rgb(255, 0, 0); color: white; }"
-        "QPushButton[menuButton=\"true\"]:focus { border-color: rgb(255, 204, 0); }"
+        "QPushButton[menuButton=\"true\"]:focus { border-color: rgb(255, 204, 0); outline: none; }"
         "QPushButton[menuButton=\"true\"]:disabled { color: rgb(150, 146, 136); border-color: rgb(170, 165, 150); }");
 
     auto* root = new QVBoxLayout(this);
