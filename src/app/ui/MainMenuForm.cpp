@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -52,12 +53,16 @@ const QColor kEntryBack(239, 235, 222);
 const QColor kHoverBack(255, 0, 0);
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
+const QColor kFocusRing(255, 204, 0);
 
+// The border is always drawn, in the entry's own colour until the entry
+// has the keys, so the entry keeps its size as focus moves.
 QString entryStyle(const QColor& back, const QColor& text) {
     return QString(
-               "QLabel { background-color: %1; color: %2; padding: 8px 22px; font-size: 20px;"
-               " font-weight: bold; } QLabel:disabled { color: rgb(150, 146, 136); }")
-        .arg(back.name(), text.name());
+               "QLabel { background-color: %1; color: %2; padding: 5px 19px; border: 3px solid %1;"
+               " font-size: 20px; font-weight: bold; } QLabel[keys=\"true\"] { border-color: %3; }"
+               " QLabel:disabled { color: rgb(150, 146, 136); }")
+        .arg(back.name(), text.name(), kFocusRing.name());
 }
 
 QString pathText(const std::filesystem::path& p) { return toQString(utf8ToCp1252(p.string())); }
@@ -108,6 +113,7 @@ void MainMenuForm::build() {
         "QPushButton[menuButton=\"true\"] { background-color: rgb(239, 235, 222); color: black; font-size: 15px;"
         " font-weight: bold; border: 2px solid rgb(120, 110, 90); padding: 6px 14px; }"
         "QPushButton[menuButton=\"true\"]:hover { background-color: rgb(255, 0, 0); color: white; }"
+        "QPushButton[menuButton=\"true\"]:focus { border-color: rgb(255, 204, 0); outline: none; }"
         "QPushButton[menuButton=\"true\"]:disabled { color: rgb(150, 146, 136); border-color: rgb(170, 165, 150); }");
 
     auto* root = new QVBoxLayout(this);
@@ -155,6 +161,8 @@ QVBoxLayout* MainMenuForm::buildMenuColumn() {
         auto* entry = new ClickLabel(kMenuCaptions[i], this);
         entry->setObjectName(QString("lblmenu_%1").arg(i));
         entry->setStyleSheet(entryStyle(kEntryBack, Qt::black));
+        // Tab reaches the entries first, in the order they stand.
+        entry->setFocusPolicy(Qt::StrongFocus);
         connect(entry, &ClickLabel::clicked, this, [this, i] { menuClicked(i); });
         connect(entry, &ClickLabel::hovered, this, [this, i] { menuHovered(i); });
         lblmenu_[static_cast<std::size_t>(i)] = entry;
@@ -561,6 +569,13 @@ void MainMenuForm::showButtonPage(const QString& title, const std::vector<QPushB
     for (QPushButton* b : buttons) {
         b->show();
     }
+    // The keys go on to the page's first button, as Load Career's go to its list.
+    for (QPushButton* b : buttons) {
+        if (b->isEnabled()) {
+            b->setFocus();
+            break;
+        }
+    }
 }
 
 void MainMenuForm::openModeless(const MenuForms::Modeless& opener) {
@@ -767,6 +782,20 @@ void MainMenuForm::paintEvent(QPaintEvent*) {
     const qreal sq = oval.height() * 0.36;
     p.drawRect(QRectF(oval.center().x() - sq / 2, oval.center().y() - sq / 2, sq, sq));
     p.drawEllipse(oval.center(), sq * 0.14, sq * 0.14);
+}
+
+void MainMenuForm::keyPressEvent(QKeyEvent* event) {
+    // The menu is no dialog: its buttons pass Enter on, and it presses them.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button != nullptr && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    if (enter && focusWidget() == cmbSeasonSlot_) {
+        loadCareer();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainMenuForm::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include "career/records/SeasonRecord.h"
 #include "career/season/SeasonLadder.h"
 #include "career/season/SeasonWinners.h"
+#include "career/week/Tribunal.h"
 
 namespace quendara {
 
@@ -14,7 +15,14 @@ PortalData::PortalData(const CareerState& state)
 
 Grid PortalData::injuries() { return injuryPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
 
-Grid PortalData::reports() { return reportPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
+Grid PortalData::reports() {
+    Grid round = reportPanel(seasonData_, state_.seasonPhase, state_.currentRound);
+    if (!round.headings.front().empty()) return round;
+    // Until this week's matches bring reports, the panel shows the charges
+    // the tribunal hears this week.
+    const HearingRound heard = hearingRound(state_);
+    return heard.round >= 1 ? reportPanel(seasonData_, heard.type, heard.round) : round;
+}
 
 Grid PortalData::ladder(bool advanced) {
     const bool firstRound = state_.seasonPhase == SeasonPhase::Season && state_.currentRound == 1;

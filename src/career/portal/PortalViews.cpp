@@ -24,11 +24,12 @@ std::string upper(std::string s) {
     return s;
 }
 
-Grid panelOf(RecordSet rs, const std::vector<std::string>& headers) {
+// `columns` are the query's names, `headings` what the player reads over them.
+Grid panelOf(RecordSet rs, const std::vector<std::string>& columns, std::vector<std::string> headings) {
     Grid t;
     for (; !rs.eof(); rs.moveNext()) {
         GridRow row;
-        for (const std::string& h : headers) {
+        for (const std::string& h : columns) {
             std::string v = rs.isNull(h) ? std::string() : rs.getText(h);
             // Clubs by their code, to keep the panel narrow.
             if (h == "Team") v = clubCode(v);
@@ -40,7 +41,7 @@ Grid panelOf(RecordSet rs, const std::vector<std::string>& headers) {
         t.headings = {""};
         t.rows = {{"No data for this round"}};
     } else {
-        t.headings = headers;
+        t.headings = std::move(headings);
     }
     return t;
 }
@@ -150,14 +151,18 @@ Grid injuryPanel(Database& seasonData, SeasonPhase phase, int round) {
     return panelOf(seasonData.query("SELECT PlayerName, TeamName AS Team, InjuryType, InjuryLength AS Est FROM Injury "
                                     "WHERE Type = ? AND Rnd = ?",
                                     {std::string(seasonPhaseName(phase)), round}),
-                   {"PlayerName", "Team", "InjuryType", "Est"});
+                   {"PlayerName", "Team", "InjuryType", "Est"}, {"Player", "Club", "Injury", "Days"});
 }
 
 Grid reportPanel(Database& seasonData, SeasonPhase phase, int round) {
+    return reportPanel(seasonData, std::string(seasonPhaseName(phase)), round);
+}
+
+Grid reportPanel(Database& seasonData, const std::string& type, int round) {
     return panelOf(seasonData.query("SELECT PlayerName, TeamName AS Team, ReportType FROM Report "
                                     "WHERE Type = ? AND Rnd = ?",
-                                    {std::string(seasonPhaseName(phase)), round}),
-                   {"PlayerName", "Team", "ReportType"});
+                                    {type, round}),
+                   {"PlayerName", "Team", "ReportType"}, {"Player", "Club", "Charge"});
 }
 
 }  // namespace quendara

@@ -65,5 +65,7 @@ std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round);
 
 Grid injuryPanel(Database& seasonData, SeasonPhase phase, int round);
 Grid reportPanel(Database& seasonData, SeasonPhase phase, int round);
+// `type` as the Report table stores it ("Pre", "Season", "Finals").
+Grid reportPanel(Database& seasonData, const std::string& type, int round);
 
 }  // namespace quendara

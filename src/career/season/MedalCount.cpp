@@ -6,6 +6,7 @@
 #include "career/records/CoachRecord.h"
 #include "career/week/WeekCommit.h"
 #include "data/FileNames.h"
+#include "data/Lookups.h"
 #include "data/UserClub.h"
 #include "data/files/RecordIO.h"
 
@@ -113,6 +114,15 @@ std::string MedalCount::voteName(int which, int round, int match) const {
     const auto& names = which == 0 ? record_.vote3Names : which == 1 ? record_.vote2Names : record_.vote1Names;
     const VariantString& v = names[static_cast<std::size_t>(voteIndex(round, match))];
     return v ? *v : std::string();
+}
+
+std::string MedalCount::matchClubs(int round, int match) const {
+    Database data(seasonDataFile_, OpenMode::ReadOnly);
+    RecordSet rows = data.query(
+        "SELECT HomeTeam, AwayTeam FROM TeamResults WHERE Type = 'Season' AND Rnd = ? ORDER BY rowid LIMIT 1 OFFSET ?",
+        {round, match});
+    if (rows.eof()) return {};
+    return versus(rows.getText("HomeTeam"), rows.getText("AwayTeam"));
 }
 
 MedalMatch MedalCount::doVotes(int round, int match) {

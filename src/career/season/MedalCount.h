@@ -101,6 +101,11 @@ public:
     // Whether this week's count was finished already.
     bool done();
 
+    // "home v away" of a counted match, from the round's results in the
+    // order they were stored (the order its votes were kept); empty when
+    // the result is not there.
+    std::string matchClubs(int round, int match) const;
+
     // The leaders so far; an ineligible player's name carries kIneligibleMark.
     Grid leaders();
     Grid clubLeaders(const std::string& club);

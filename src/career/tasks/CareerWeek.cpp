@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "career/lists/Leadership.h"
 #include "career/records/ArchiveChecks.h"
 #include "career/records/CareerClubRecords.h"
 #include "career/records/SeasonRecord.h"
@@ -445,10 +444,6 @@ void CareerWeek::copyWeek(const SeasonRecord& r) {
 void CareerWeek::startWeek() {
     const CareerStore::Use use(*store_);
     copyWeek(readRecord());
-    // The computer's review runs in the Break's first week, whatever the
-    // user chose; after it a group once chosen is not asked for again.
-    leadersChosen_ = state_.seasonPhase == SeasonPhase::Break && state_.weekEvent != kStartOfBreak &&
-                     hasUserClub(state_.controlledTeam) && leadersChosenThisSeason(state_, state_.controlledTeam);
     const fs::path fixtureFile = CareerPaths(state_.careerRoot).fixtureFile();
     if (state_.seasonPhase == SeasonPhase::Break || state_.seasonPhase == SeasonPhase::Off) return;
     const FixtureFile fixture = readFixtureFile(fixtureFile);
@@ -476,9 +471,6 @@ bool CareerWeek::available(Task task) const {
     case Task::Advance: return state_.weekIndex < kCalendarWeeks || static_cast<bool>(taskTable_.yearEnd);
     case Task::PlayWeeksGames:
         if (w.phase == SeasonPhase::Finals && w.round == 1) return true;
-        break;
-    case Task::SelectLeadership:
-        if (leadersChosen_) return false;
         break;
     default: break;
     }
@@ -532,6 +524,7 @@ void CareerWeek::runPendingJobs() {
         pendingJob_ = i + 1;
         StepCount counted(
             file, [i, last](SeasonRecord& r) { r.reservedInteger = static_cast<std::int16_t>(last ? 0 : i + 2); });
+        if (jobMayShowWindow(job)) observer_.weekReached();
         runJob(job, &counted);
         // The draws change this week's clubs.
         if (job == Job::FinalsDraw || job == Job::PreseasonDraw) startWeek();

@@ -163,9 +163,6 @@ private:
     // The stored count of the new week's jobs: 0 none pending, k > 0 the
     // k-th job (1-based) and those after it still to run.
     int pendingJob_ = 0;
-    // A later Break week whose leadership group the user already chose this
-    // season: the task is not offered again.
-    bool leadersChosen_ = false;
     std::string openError_;
 };
 

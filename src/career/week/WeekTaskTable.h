@@ -42,6 +42,9 @@ public:
     // players whose contracts end (names in list order). True: stop and
     // show the contracts form instead.
     virtual bool reviewLapsingContracts(const std::vector<std::string>&) { return false; }
+    // The new week is stored and a window of its jobs may open next: what
+    // the player sees behind it shows this week, not the last.
+    virtual void weekReached() {}
 };
 
 struct WeekContext {

@@ -127,6 +127,15 @@ bool jobInMemoryOnly(Job job) {
     }
 }
 
+bool jobMayShowWindow(Job job) {
+    switch (job) {
+    case Job::CheckTribunal:
+    case Job::MedalCount:
+    case Job::ClubChampions: return true;
+    default: return false;
+    }
+}
+
 std::string_view jobName(Job job) {
     switch (job) {
     case Job::FinalsDraw: return "the draw of the finals";

@@ -99,6 +99,10 @@ std::vector<Job> weekJobs(const WeekKind& week);
 // counter need not be written after it.
 bool jobInMemoryOnly(Job job);
 
+// Whether a job may open a window of its own (a hearing, a count, a
+// champion's screen).
+bool jobMayShowWindow(Job job);
+
 // What a job does, in words the portal shows ("the tribunal").
 std::string_view jobName(Job job);
 

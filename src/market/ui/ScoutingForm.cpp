@@ -152,8 +152,8 @@ void ScoutingForm::build() {
     side->addWidget(info_);
     side->addStretch(1);
     auto* note = ui::label(nullptr, "lblNote",
-                           "You have three scouts you can send to different players each week. A player can be scouted "
-                           "a maximum of 3 times. Results of the Scouting will appear the following week.");
+                           "Your three scouts go to different players each week, each to one seen under 3 times; "
+                           "the computer's may double up, to 4 visits. Results show the following week.");
     note->setWordWrap(true);
     side->addWidget(note);
     auto* sideBox = new QWidget;

@@ -22,6 +22,7 @@
 #include "data/Lookups.h"
 #include "data/NumberRules.h"
 #include "data/ui/Controls.h"
+#include "data/ui/EmptyNote.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
@@ -37,7 +38,7 @@ constexpr const char* kPanelNames[] = {"lblPlayer",  "lblAge",   "lblContract", 
                                        "lblOverall", "lblteam2", "lblKeyPos",    "lbl1Pos",
                                        "lbl2Pos",    "lbl3Pos",  "lblHomeState", "lblHomeSick"};
 constexpr const char* kPanelCaptions[] = {
-    "Player Selected:", "Age:",  "Contract Yr:", "Salary/Yr:", "Overall:", "",
+    "Player Selected:", "Age:",  "Contract Yr:", "Salary/Yr:", "Overall:", "Club:",
     "Key Pos:",         "1Pos:", "2Pos:",        "3Pos:",      "State:",   "HSick?"};
 
 QString q(const std::string& s) { return toQString(s); }
@@ -134,7 +135,7 @@ void TradeForm::build() {
     root->addLayout(top, 3);
     top->addWidget(buildMyTeam(), 3);
     auto* middle = new QVBoxLayout;
-    middle->addWidget(buildPlayerPanel());
+    middle->addWidget(buildPlayerPlace());
     middle->addStretch(1);
     middle->addWidget(buildDateBox());
     top->addLayout(middle, 2);
@@ -193,6 +194,21 @@ QFrame* TradeForm::buildPlayerPanel() {
     // the window keeps its size when they show.
     keepRoomWhenHidden(frmplayerSel_);
     return frmplayerSel_;
+}
+
+// The player panel, and in its place until a player is clicked, what to do.
+QWidget* TradeForm::buildPlayerPlace() {
+    auto* place = new QWidget;
+    auto* stack = new QGridLayout(place);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(buildPlayerPanel(), 0, 0);
+    playerNote_ = label("lblPlayerNote",
+                        "Click a player's name in either list, or in a trade, to see his details here and add him "
+                        "to the slot's trade.");
+    playerNote_->setWordWrap(true);
+    playerNote_->setStyleSheet(emptyNoteStyle());
+    stack->addWidget(playerNote_, 0, 0, Qt::AlignTop);
+    return place;
 }
 
 QGroupBox* TradeForm::buildDateBox() {
@@ -456,19 +472,23 @@ TradeForm::TradePanel TradeForm::buildPanel(int slot, bool offer) {
     v.dismiss = new QPushButton(offer ? "Reject Trade" : "Clear Trade");
     v.dismiss->setObjectName((offer ? "cmdRejectSlot" : "cmdClearTrade") + n);
     int row = 0;
-    if (offer) {
-        v.heading = label("lbloppTeam_" + QString::number(slot), kTheyGet);
-        g->addWidget(v.heading, row, 0);
-        g->addWidget(v.team, row, 1);
-        g->addWidget(label({}, "You Get:"), row, 2);
-    } else {
-        g->addWidget(label({}, kTheyGet), row, 0);
-        g->addWidget(v.team, row, 2);
-        g->addWidget(label({}, "You Get:"), row, 3);
-    }
+    // The heading names the other club: its name alone over a list read as
+    // a heading of its own.
+    v.heading = label((offer ? "lbloppTeam_" : "lbloppTeamSlot_") + QString::number(slot), kTheyGet);
+    g->addWidget(v.heading, row, 0, 1, 2);
+    g->addWidget(label({}, "You Get:"), row, 2, 1, 2);
+    v.team->setParent(v.frame);
+    v.team->hide();
     ++row;
     g->addWidget(v.give, row, 0, 1, 2);
     g->addWidget(v.get, row, 2, 1, 2);
+    if (offer) {
+        addEmptyNote(v.give, "No offer in this slot.");
+        addEmptyNote(v.get, "Clubs make their offers as the trading times pass.");
+    } else {
+        addEmptyNote(v.give, "What they get: click one of your players and Add Player, or add a draft pick.");
+        addEmptyNote(v.get, "What you get: choose a club under Opposition Team, click its player and Add Player.");
+    }
     if (!offer) {
         ++row;
         v.left = new QPushButton("<");
@@ -594,6 +614,7 @@ void TradeForm::selectPlayer(const std::string& name, const std::string& club) {
     for (int i = 0; i < PanelLabel::Count; ++i) panel_[static_cast<std::size_t>(i)]->setText(values[i]);
     cmbFlag_->setEnabled(!club.empty() && club == week_->setup().userClub);
     frmplayerSel_->setVisible(true);
+    playerNote_->hide();
     flagArmed_ = false;
     cmbFlag_->setCurrentIndex(flagIndex(info->flag));
     flagArmed_ = true;
@@ -607,6 +628,7 @@ void TradeForm::showSlot(int slot) {
     for (const TradeItem& item : s.give) v.give->addItem(q(item.text()));
     for (const TradeItem& item : s.get) v.get->addItem(q(item.text()));
     v.team->setText(q(s.club));
+    v.heading->setText(s.club.empty() ? QString(kTheyGet) : q(s.club) + " Get:");
     v.capCaption1->setText("Cap Change (you):");
     v.capCaption2->setText(s.club.empty() ? QString("Cap Change (them):") : "Cap Change (" + q(s.club) + "):");
     const auto [c1, c2] = slots_->capChanges(slot);

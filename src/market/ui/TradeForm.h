@@ -75,8 +75,8 @@ private:
         QFrame* frame = nullptr;
         QListWidget* give = nullptr;  // what the user gives
         QListWidget* get = nullptr;   // what he gets
-        QLabel* heading = nullptr;    // an offer's "<club> Get:"
-        QLabel* team = nullptr;
+        QLabel* heading = nullptr;    // "They Get:", or "<club> Get:" once the club is known
+        QLabel* team = nullptr;       // the other club, named by the heading; not shown
         QLabel* cap1 = nullptr;
         QLabel* cap2 = nullptr;
         QLabel* capCaption1 = nullptr;  // whose cap change each box is
@@ -94,6 +94,7 @@ private:
 
     void build();
     QGroupBox* buildMyTeam();
+    QWidget* buildPlayerPlace();
     QFrame* buildPlayerPanel();
     QGroupBox* buildDateBox();
     QGroupBox* buildOpposition();
@@ -155,6 +156,7 @@ private:
     QPushButton* lblTradesIn_ = nullptr;
     QStackedWidget* slotStack_ = nullptr;
     QFrame* frmplayerSel_ = nullptr;
+    QLabel* playerNote_ = nullptr;  // in the player panel's place until a player is clicked
     QLabel* lblLeft_ = nullptr;
     QLabel* lblLeftOpp_ = nullptr;
     QLabel* lblDay_ = nullptr;

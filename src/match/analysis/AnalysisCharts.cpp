@@ -59,7 +59,8 @@ void shotsOf(ChartScene& scene, const MatchState& state, const GameAnalysisRecor
     for (bool goals : {true, false}) {
         for (const ShotPoint& p : goals ? r.goals : r.behinds) {
             const double d = shotDistance(side, p.x, state.groundLength);
-            scene.dots.push_back({goalDot(p.y, d, small), goals ? 10.0 : 5.0, p.from == ShotFrom::Mark});
+            scene.dots.push_back({goalDot(p.y, d, small), goals ? 10.0 : 5.0, p.from == ShotFrom::Mark,
+                                  side == Side::Team1 ? ChartDot::Mark::Dot : ChartDot::Mark::Square});
         }
     }
 }
@@ -71,6 +72,9 @@ void goalsOf(ChartScene& scene, const MatchState& state, const MatchEventLog& lo
     const bool red = side == Side::Team1;
     const TextPlaces at = goalPlaces(side, small);
     const TeamState& team = state.team(side);
+    // The side's shape beside its title: whose shot a mark is.
+    constexpr double kKey = 8;
+    scene.keys.push_back({{at.title.x - kKey, at.title.y + kKey}, kKey, red, ChartDot::Mark::Key});
     if (c.kind == AnalysisChoice::Kind::WholeSide) {
         scene.texts.push_back({"Goal Chart for " + upperName(state.club(side)), at.title, red});
         long assists = 0;
@@ -131,6 +135,7 @@ ChartScene individualCharts(const MatchState& state, const MatchEventLog& log, s
     ChartScene shots = goalChart(state, log, t1, t2, true);
     scene.dots.insert(scene.dots.end(), shots.dots.begin(), shots.dots.end());
     scene.texts.insert(scene.texts.end(), shots.texts.begin(), shots.texts.end());
+    scene.keys = std::move(shots.keys);
     return scene;
 }
 

@@ -45,9 +45,13 @@ double shotDistance(Side side, double x, int groundLength);
 ScreenPoint goalDot(double y, double d, bool small);
 
 struct ChartDot {
+    enum class Mark { Dot, Square, Key };
     ScreenPoint at;  // centre
     double size = 4;
     bool red = true;
+    // A goal chart draws the away side's shots as squares; a Key is a
+    // side's shape in outline beside its title (a circle when `red`).
+    Mark mark = Mark::Dot;
     bool operator==(const ChartDot&) const = default;
 };
 
@@ -60,6 +64,7 @@ struct ChartText {
 struct ChartScene {
     std::vector<ChartDot> dots;
     std::vector<ChartText> texts;
+    std::vector<ChartDot> keys;  // each goal chart title's shape
 };
 
 // Choices are the texts of the two side boxes (see resolveChoice).

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <iostream>
 
 #include "UiTestSupport.h"
 #include "app/Game.h"
@@ -379,6 +381,71 @@ TEST_F(MainMenuTest, StatGorlickOnTheShippedStatisticsSaysWhyItListsNoOne) {
     EXPECT_EQ(grid->item(0, 1)->text(), "List Man");
     players->close();
     EXPECT_TRUE(waitUntil([&] { return players.isNull(); }));
+}
+
+// A player without a mouse: Tab walks the entries down the column, then the
+// page, then the card; every entry shows it has the keys and answers Enter.
+TEST_F(MainMenuTest, TheKeyboardReachesEveryEntryAndStartsACareer) {
+    QPointer<QWidget> portal;
+    int schedules = 0;
+    MenuForms forms;
+    forms.careerPortal = [&portal](quendara::Game&) -> QWidget* {
+        portal = new QWidget;
+        portal->setObjectName("frmPortal");
+        portal->setAttribute(Qt::WA_DeleteOnClose);
+        portal->show();
+        return portal;
+    };
+    forms.schedule = [&schedules](quendara::Game&, QWidget*) { ++schedules; };
+    auto menu = open(forms);
+    menu->show();
+    menu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+
+    // Tab order from the first entry: the enabled entries top down, then
+    // the card's list and settings box.
+    entry(menu.get(), 0)->setFocus();
+    std::vector<QString> walked{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(QApplication::focusWidget()->objectName());
+    }
+    const std::vector<QString> order = {"lblmenu_0",    "lblmenu_3",   "lblmenu_5",
+                                        "lstBirthdays", "cmbSettings", "lblmenu_0"};
+    EXPECT_EQ(walked, order);
+
+    // The entry with the keys looks different from itself without them.
+    auto* utilities = entry(menu.get(), 3);
+    ASSERT_FALSE(utilities->hasFocus());
+    const QImage without = utilities->grab().toImage();
+    utilities->setFocus();
+    ASSERT_TRUE(utilities->hasFocus());
+    const QImage with = utilities->grab().toImage();
+    EXPECT_EQ(with.size(), without.size()) << "focus does not resize the entry";
+    EXPECT_NE(with, without) << "focus is shown";
+
+    // Enter opens Utilities with its first button in hand; Enter presses a button.
+    QTest::keyClick(utilities, Qt::Key_Return);
+    EXPECT_EQ(child<QLabel>(menu.get(), "lblheading_1")->text(), "Utilities");
+    auto* schedule = child<QPushButton>(menu.get(), "cmdSchedule");
+    schedule->setFocus();
+    QTest::keyClick(schedule, Qt::Key_Return);
+    EXPECT_EQ(schedules, 1);
+
+    // Load Career: Enter on the entry, Enter on the career list.
+    QTest::keyClick(entry(menu.get(), 0), Qt::Key_Enter);
+    auto* careers = child<QComboBox>(menu.get(), "cmbSeasonSlot");
+    ASSERT_EQ(QApplication::focusWidget(), careers);
+    QTest::keyClick(careers, Qt::Key_Return);
+    ASSERT_TRUE(portal) << "the career opened from the keyboard";
+    EXPECT_EQ(game.career().careerName, "Blues");
+    // The menu the closed portal brings back goes too: no later test meets it.
+    portal->close();
+    ASSERT_TRUE(waitUntil([&] { return portal.isNull(); }));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* m = qobject_cast<MainMenuForm*>(w); m != nullptr && m != menu.get()) m->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MainMenuTest, LoadClosesTheMenuAndTheClosedPortalBringsANewOne) {

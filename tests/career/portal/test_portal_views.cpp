@@ -118,7 +118,7 @@ TEST(PortalViews, PanelsListTheRoundsRowsOrSayThereAreNone) {
         "('Season', 3, ?, 'Bulldogs', 'Knee', 21)",
         {"Sam O'Brien"});
     const Grid injuries = injuryPanel(db, SeasonPhase::Season, 3);
-    EXPECT_EQ(injuries.headings, (std::vector<std::string>{"PlayerName", "Team", "InjuryType", "Est"}));
+    EXPECT_EQ(injuries.headings, (std::vector<std::string>{"Player", "Club", "Injury", "Days"}));
     EXPECT_EQ(injuries.rows, (std::vector<GridRow>{{"Sam O'Brien", "BUL", "Knee", "21"}}));
     const Grid none = reportPanel(db, SeasonPhase::Season, 3);
     EXPECT_EQ(none.headings, (std::vector<std::string>{""}));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -159,6 +160,25 @@ TEST_F(PortalFormTest, SimAnsweredNoChangesNothingAndYesRunsTheWeekOnTheEventLoo
     EXPECT_TRUE(child<QLabel>("lblSimProgress")->isHidden());
 }
 
+// The question's window swallows the pointer's leaving, as a window manager
+// does: answered No, the simulation buttons must not stay red as if running.
+TEST_F(PortalFormTest, ASimulationAnsweredNoLeavesItsButtonAtRest) {
+    ASSERT_NE(open(), nullptr);
+    form->show();
+    for (const char* name : {"cmdPre_Sim", "cmdPre_SimEntire"}) {
+        SCOPED_TRACE(name);
+        auto* button = child<QPushButton>(name);
+        prompts.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown&) {
+            QCursor::setPos(form->mapToGlobal(QPoint(2, 2)));
+            button->setAttribute(Qt::WA_UnderMouse, true);
+        };
+        button->click();
+        // The hover look (red) follows the widget's under-mouse state.
+        EXPECT_FALSE(button->underMouse()) << "drawn as hovered, as if running";
+        EXPECT_FALSE(state.simRestOfWeek);
+    }
+}
+
 TEST_F(PortalFormTest, CrazySimRunsOnThroughPhaseStartsShowingWhereItIsUntilEsc) {
     ASSERT_NE(open(), nullptr);
     form->show();
@@ -290,6 +310,42 @@ int weekOf(const SeasonCalendar& calendar, SeasonPhase phase, int round) {
         if (calendar.weekPhases[i] == phase && calendar.weekRounds[i] == round) return w;
     }
     return 0;
+}
+
+// Esc stops a simulation in every phase, and every question says so.
+TEST_F(PortalFormTest, EverySimulationQuestionSaysEscStopsIt) {
+    struct Case {
+        SeasonPhase phase;
+        const char* sim;
+        const char* entire;
+    };
+    const Case cases[] = {{SeasonPhase::Break, "cmdBreak_Sim", "cmdBreak_SimEntire"},
+                          {SeasonPhase::Off, "cmdOff_Sim", "cmdOff_SimEntire"},
+                          {SeasonPhase::Pre, "cmdPre_Sim", "cmdPre_SimEntire"},
+                          {SeasonPhase::Season, "cmdSeason_Sim", "cmdSeason_SimEntire"},
+                          {SeasonPhase::Finals, "cmdFinals_Sim", "cmdFinals_SimEntire"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entire);
+        int week = 0;
+        const SeasonRecord r = record();
+        for (int w = kCalendarWeeks; w >= 1; --w) {
+            const auto i = static_cast<std::size_t>(w);
+            if (r.calendar.weekPhases[i] == c.phase && r.calendar.weekEvents[i].rfind("Christmas", 0) != 0) week = w;
+        }
+        ASSERT_GT(week, 0);
+        test::setStoredWeek(built.careerRoot, week, 0);
+        ASSERT_NE(open(), nullptr);
+        form->show();
+        std::vector<std::string> texts;
+        prompts.onShow = [&](QWidget*, const test::ScriptedPrompts::Shown& box) { texts.push_back(box.text); };
+        child<QPushButton>(c.sim)->click();
+        child<QPushButton>(c.entire)->click();
+        ASSERT_EQ(texts.size(), 2u);
+        for (const std::string& text : texts) {
+            EXPECT_NE(text.find("Note: Press [Esc] at anytime to stop simming"), std::string::npos) << text;
+        }
+        form.reset();
+    }
 }
 
 // A task that fails (a database another program holds) is told in the

@@ -7,10 +7,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "../PortalFixtures.h"
+#include "career/lists/Leadership.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/tasks/HonourTasks.h"
 #include "data/FileNames.h"
@@ -59,6 +62,7 @@ protected:
         HonourScreens screens;
         screens.tribunal = [this](WeekContext&, TribunalHearing& hearing) {
             ++tribunalShown;
+            if (onTribunal) onTribunal();
             hearing.hear();
         };
         addHonourTasks(p, screens);
@@ -96,6 +100,7 @@ protected:
     std::vector<std::string> asked;
     bool reviewContracts = true;
     int tribunalShown = 0;
+    std::function<void()> onTribunal;
     test::ScriptedPrompts prompts;
     std::unique_ptr<PortalForm> form;
 };
@@ -136,6 +141,72 @@ TEST_F(WeekFlow, ATribunalWithNothingToHearDoesNotStopASimulatedWeek) {
         EXPECT_FALSE(state.simAdvanced);
         form.reset();
     }
+}
+
+// The hearing opens over a portal that already shows the week it is heard
+// in, with the charges it hears in the reports panel.
+TEST_F(WeekFlow, TheTribunalOpensOverThePortalOfItsOwnWeek) {
+    const int round = 3;
+    const int week = weekOf(record().calendar, SeasonPhase::Season, round);
+    test::setStoredWeek(built.careerRoot, week, 6);
+    charge(round);
+    const std::string charged = readTeamList(built.rosterPath, "Cats").players[1].name;
+    std::string heading;
+    std::string reported;
+    onTribunal = [&] {
+        heading = form->findChild<QLabel*>("lblWeek")->text().toStdString();
+        const QTableWidget* reports = form->findChild<QTableWidget*>("flexReportPanel");
+        reported = reports->item(0, 0) != nullptr ? reports->item(0, 0)->text().toStdString() : "";
+    };
+    ASSERT_NE(open(taskTable()), nullptr);
+    form->show();
+    form->findChild<QPushButton*>("cmdSeason_advance")->click();
+    ASSERT_EQ(tribunalShown, 1);
+    EXPECT_EQ(heading.rfind("Week " + std::to_string(week + 1) + " of", 0), 0u) << heading;
+    EXPECT_EQ(reported, charged) << "the panel lists the charge being heard";
+    // Once the hearing is over the panel still lists the round it heard.
+    const QTableWidget* reports = form->findChild<QTableWidget*>("flexReportPanel");
+    ASSERT_NE(reports->item(0, 0), nullptr);
+    EXPECT_EQ(reports->item(0, 0)->text().toStdString(), charged);
+    EXPECT_EQ(reports->horizontalHeaderItem(0)->text(), "Player");
+}
+
+// Every Break week offers the leadership group, chosen or not: the
+// computer's review runs in the first week only, the user's form in each.
+TEST_F(WeekFlow, EveryBreakWeekOpensTheLeadershipForm) {
+    const SeasonRecord r = record();
+    int later = 0;
+    for (int w = 1; w <= kCalendarWeeks && later == 0; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        if (r.calendar.weekPhases[i] == SeasonPhase::Break && r.calendar.weekEvents[i] != kStartOfBreak) later = w;
+    }
+    ASSERT_GT(later, 0);
+    test::setStoredWeek(built.careerRoot, later, 1);
+    ASSERT_NE(open(taskTable()), nullptr);
+    const TeamListFile cats = readTeamList(built.rosterPath, "Cats");
+    LeadershipGroup group;
+    group.captain = cats.players[1].name;
+    group.vice = {cats.players[2].name, "N/A", "N/A"};
+    saveLeaders(state, "Cats", group);
+    ASSERT_TRUE(leadersChosenThisSeason(state, "Cats"));
+    form.reset();
+
+    WeekTaskTable p = taskTable();
+    int formShown = 0;
+    int computerRan = 0;
+    p.tasks[Task::SelectLeadership].computer = [&](WeekContext&) { ++computerRan; };
+    p.tasks[Task::SelectLeadership].user = [&](WeekContext&) {
+        ++formShown;
+        return true;
+    };
+    ASSERT_NE(open(std::move(p)), nullptr);
+    form->show();
+    auto* leadership = form->findChild<QPushButton*>("cmdBreak_leadership");
+    ASSERT_TRUE(leadership->isEnabled()) << "offered again in a later Break week";
+    leadership->click();
+    EXPECT_EQ(formShown, 1);
+    EXPECT_EQ(computerRan, 0) << "the computer's review is the first week's";
+    EXPECT_EQ(record().taskStep, 2);
 }
 
 TEST_F(WeekFlow, TheHeadingFollowsTheWeeksOfASimulation) {

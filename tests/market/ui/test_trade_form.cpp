@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -392,6 +393,48 @@ TEST(TradeForm, TheStatisticsButtonOpensTheScreenOfThePlayerPickedFromEitherGrid
     pick("flexMyTeam", "Cats Player3");
     stats->click();
     EXPECT_EQ(screens, (std::vector<std::string>{"Crows: Crows Player2", "Cats: Cats Player3"}));
+}
+
+// Before anything is picked the form says what goes where; a slot's heading
+// names its club instead of a bare club name standing over "You Get:".
+TEST(TradeForm, EmptyPartsSayWhatToDoAndASlotHeadsItsClub) {
+    FormFixture f;
+    f.form->resize(1280, 760);
+    f.form->show();
+    QApplication::processEvents();
+    auto* note = f.find<QLabel>("lblPlayerNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(f.find<QFrame>("frmplayerSel")->isVisible());
+    // Every empty list of a slot and of an offer carries its note.
+    for (const char* list : {"lstyourTrade_0", "lsttheirTrade_0", "lstyourTradeCPU_0", "lsttheirTradeCPU_0"}) {
+        auto* l = f.find<QListWidget>(list);
+        auto* empty = l->findChild<QLabel*>(QString(list) + "_empty");
+        ASSERT_NE(empty, nullptr) << list;
+        EXPECT_FALSE(empty->text().isEmpty()) << list;
+        EXPECT_FALSE(empty->isHidden()) << list;
+    }
+    auto* heading = f.find<QLabel>("lbloppTeamSlot_0");
+    EXPECT_EQ(heading->text(), "They Get:");
+    EXPECT_TRUE(f.find<QLabel>("lblteam_0")->isHidden()) << "named by the heading, not over a list";
+
+    f.form->selectPlayer("Cats Player1", "Cats");
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(f.find<QFrame>("frmplayerSel")->isVisible());
+    f.form->addSelected();
+    f.form->chooseClub(f.clubIndex("Crows"));
+    f.form->selectPlayer("Crows Player2", "Crows");
+    // The player's club has its caption.
+    auto* club = f.find<QLabel>("lblteam2");
+    const auto* grid = qobject_cast<QGridLayout*>(f.find<QFrame>("frmplayerSel")->layout());
+    ASSERT_NE(grid, nullptr);
+    int row = -1, column = -1, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(club), &row, &column, &rows, &columns);
+    auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Club:");
+    f.form->addSelected();
+    EXPECT_EQ(heading->text(), "Crows Get:");
+    EXPECT_TRUE(f.find<QListWidget>("lstyourTrade_0")->findChild<QLabel*>("lstyourTrade_0_empty")->isHidden());
 }
 
 TEST(TradeForm, PictureOfTheForm) {

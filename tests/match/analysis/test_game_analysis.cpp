@@ -236,6 +236,9 @@ TEST(AnalysisCharts, ASidesChartsDrawEveryDisposalAndShot) {
 
         const ChartScene shots = goalChart(m.s, m.log, t1, t2, false);
         ASSERT_EQ(shots.dots.size(), goals + behinds);
+        ASSERT_EQ(shots.keys.size(), 1u) << "the title carries its side's shape";
+        EXPECT_EQ(shots.keys[0].red, side == Side::Team1);
+        EXPECT_LT(shots.keys[0].at.x, shots.texts[0].at.x);
         const Score& sc = m.s.team(side).score;
         EXPECT_EQ(shots.texts[1].text, "Goal Tally " + goalTally(sc.goals, sc.behinds));
         EXPECT_EQ(shots.texts[1].at, side == Side::Team1 ? (ScreenPoint{400, 75}) : (ScreenPoint{400, 120}));
@@ -252,6 +255,8 @@ TEST(AnalysisCharts, ASidesChartsDrawEveryDisposalAndShot) {
                 EXPECT_DOUBLE_EQ(d.at.y, goalDot(g.y, shotDistance(side, g.x, m.s.groundLength), false).y);
                 EXPECT_EQ(d.size, 10);
                 EXPECT_EQ(d.red, g.from == ShotFrom::Mark);
+                // Colour tells how the shot came, shape whose it was.
+                EXPECT_EQ(d.mark, side == Side::Team1 ? ChartDot::Mark::Dot : ChartDot::Mark::Square);
             }
             k += m.log.analysis(side, e).behinds.size();
         }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -240,21 +241,22 @@ struct SimQuestion {
     QString title;
 };
 
+// Esc stops a simulation in every phase: every question says so.
 SimQuestion simQuestion(SeasonPhase phase, bool entire) {
-    const QString week = "Are you sure you want to sim the remaining week's tasks?";
-    const bool note = phase == SeasonPhase::Pre || phase == SeasonPhase::Season;
-    if (!entire) return {week + (note ? kSimEntireNote : ""), "Sim Week"};
-    const QString tail =
-        " This may take a few minutes depending on how many weeks are left and the speed of the computer.";
+    if (!entire)
+        return {QString("Are you sure you want to sim the remaining week's tasks?") + kSimEntireNote, "Sim Week"};
+    const QString tail = QString(
+                             " This may take a few minutes depending on how many weeks are left and the speed of "
+                             "the computer.") +
+                         kSimEntireNote;
     switch (phase) {
     case SeasonPhase::Break: return {"Are you sure you want to sim the ENTIRE rest of the break?" + tail, "Sim Break"};
     case SeasonPhase::Off:
         return {"Are you sure you want to sim the ENTIRE rest of the off-season?" + tail, "Sim Off-season"};
     case SeasonPhase::Pre:
-        return {"Are you sure you want to sim the ENTIRE rest of the pre-season?" + tail + kSimEntireNote,
-                "Sim Pre-season"};
+        return {"Are you sure you want to sim the ENTIRE rest of the pre-season?" + tail, "Sim Pre-season"};
     case SeasonPhase::Season:
-        return {"Are you sure you want to sim the ENTIRE rest of the season?" + tail + kSimEntireNote, "Sim Season"};
+        return {"Are you sure you want to sim the ENTIRE rest of the season?" + tail, "Sim Season"};
     default: return {"Are you sure you want to sim the ENTIRE rest of the finals?" + tail, "Sim Finals"};
     }
 }
@@ -634,8 +636,8 @@ QWidget* PortalForm::buildTaskFrames() {
         grid->addWidget(sim, 0, 1);
         grid->addWidget(entire, 1, 1);
         const SeasonPhase phase = pf.phase;
-        connect(sim, &QPushButton::clicked, this, [this, phase] { clickSim(phase, false); });
-        connect(entire, &QPushButton::clicked, this, [this, phase] { clickSim(phase, true); });
+        connect(sim, &QPushButton::clicked, this, [this, phase, sim] { clickSim(phase, false, sim); });
+        connect(entire, &QPushButton::clicked, this, [this, phase, entire] { clickSim(phase, true, entire); });
         if (pf.phase == SeasonPhase::Break) {
             auto* note =
                 new QLabel("Note: Veterans must be nominated during the Break by clicking on 'List Management'");
@@ -1005,6 +1007,14 @@ void PortalForm::pressDeveloper(DeveloperButton button) {
     if (developerEndsProgram(button)) links_.endProgram(this);
 }
 
+void PortalForm::weekReached() {
+    // A crazy sim opens no window over the portal; jobs left from a
+    // stopped run finish before the portal shows at all.
+    if (state_.crazySim || !week_ || !isVisible()) return;
+    loadPanels();
+    showHeading();
+}
+
 void PortalForm::showHeading() {
     const WeekKind w = week_->week();
     setWindowTitle("Quendara Career Portal - Controlling " + toQString(state_.controlledTeam));
@@ -1243,9 +1253,16 @@ void PortalForm::runPendingJobs() {
     displayWeekInfo();
 }
 
-void PortalForm::clickSim(SeasonPhase phase, bool entire) {
+void PortalForm::clickSim(SeasonPhase phase, bool entire, QWidget* button) {
     const SimQuestion ask = simQuestion(phase, entire);
-    if (!prompts_.askYesNo(this, ask.title, ask.text, Prompts::Answer::No)) return;
+    const bool yes = prompts_.askYesNo(this, ask.title, ask.text, Prompts::Answer::No);
+    // The question's window took the pointer's leaving: the button would
+    // stay red, as if running, until the pointer crossed it again.
+    if (button->underMouse() && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        button->update();
+    }
+    if (!yes) return;
     if (entire) {
         week_->simulateEntirePhase();
     } else {

@@ -94,7 +94,7 @@ private:
     QWidget* buildTempOnly();
 
     void clickTask(Task task);
-    void clickSim(SeasonPhase phase, bool entire);
+    void clickSim(SeasonPhase phase, bool entire, QWidget* button);
     void runPendingJobs();
     void cycle(int group, int by);
     void selectDay(int index);
@@ -110,6 +110,7 @@ private:
     void hideStatus() override;
     void message(std::string_view title, std::string_view text) override;
     bool reviewLapsingContracts(const std::vector<std::string>& lapsing) override;
+    void weekReached() override;
 
     CareerState& state_;
     std::filesystem::path gameRoot_;

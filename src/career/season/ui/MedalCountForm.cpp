@@ -233,7 +233,8 @@ QGroupBox* MedalCountForm::buildTeamFrame(const std::vector<std::string>& clubs,
 
 void MedalCountForm::showMatch(const MedalMatch& m) {
     lblRoundNumber_->setText("Round Number " + QString::number(m.round));
-    lblMatch_->setText("Game " + QString::number(m.match + 1));
+    const std::string clubs = count_.matchClubs(m.round, m.match);
+    lblMatch_->setText("Game " + QString::number(m.match + 1) + (clubs.empty() ? QString() : ": " + toQString(clubs)));
     for (std::size_t k = 0; k < 3; ++k) {
         voteNames_[k]->setText(toQString(m.votes[k].name));
         voteTotals_[k]->setText(totalText(m.votes[k]));

@@ -216,9 +216,28 @@ void AnalysisCanvas::paintEvent(QPaintEvent*) {
     QPen rim(QColor(0, 0, 0, 140), 0.6);
     rim.setCosmetic(true);
     p.setPen(rim);
-    for (const ChartDot& d : scene_.dots) {
+    std::vector<ChartDot> marks = scene_.dots;
+    marks.insert(marks.end(), scene_.keys.begin(), scene_.keys.end());
+    for (const ChartDot& d : marks) {
+        const QRectF box(d.at.x - d.size / 2, d.at.y - d.size / 2, d.size, d.size);
+        if (d.mark == ChartDot::Mark::Key) {
+            p.save();
+            p.setPen(QPen(Qt::black, 1.5));
+            p.setBrush(Qt::white);
+            if (d.red) {
+                p.drawEllipse(box);
+            } else {
+                p.drawRect(box);
+            }
+            p.restore();
+            continue;
+        }
         p.setBrush(d.red ? kRed : kBlue);
-        p.drawEllipse(pt(d.at), d.size / 2, d.size / 2);
+        if (d.mark == ChartDot::Mark::Square) {
+            p.drawRect(box);
+        } else {
+            p.drawEllipse(box);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "data/ui/Controls.h"
+#include "data/ui/GameLook.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
 #include "match/analysis/AnalysisCharts.h"
@@ -114,6 +115,12 @@ GameAnalysisForm::GameAnalysisForm(const MatchState& state, const MatchEventLog&
     }
     bar->addLayout(boxColumn);
     outer->addWidget(header);
+    choiceNote_ = new QLabel(this);
+    choiceNote_->setObjectName("lblChooseNote");
+    choiceNote_->setStyleSheet(emptyNoteStyle());
+    // The note comes and goes with the choice; the pages below stay put.
+    keepRoomWhenHidden(choiceNote_);
+    outer->addWidget(choiceNote_);
 
     // As large as its largest page: the window keeps one size on every page.
     body_ = new QStackedWidget(this);
@@ -404,6 +411,21 @@ void GameAnalysisForm::showPage(Page page) {
     }
     // The page shows what the boxes say, whichever page they were set on.
     if (chosen_) redraw(*chosen_);
+    showChoiceNote();
+}
+
+void GameAnalysisForm::showChoiceNote() {
+    const auto none = [](const QComboBox* box) { return fromQString(box->currentText()) == kViewNone; };
+    const bool nothing = none(boxes_[0]) && none(boxes_[1]);
+    QString what;
+    switch (page_) {
+    case Page::Individual: what = "to see its figures and charts beside its direct opponents'"; break;
+    case Page::Possessions: what = "to put a dot where each of its possessions was won"; break;
+    case Page::Goals: what = "to mark where each of its goals and behinds was kicked from"; break;
+    case Page::Overall: break;
+    }
+    choiceNote_->setText("Choose a club or one of its players in a box at the top right " + what + ".");
+    choiceNote_->setVisible(nothing && page_ != Page::Overall);
 }
 
 void GameAnalysisForm::choose(Side box, const QString& text) {
@@ -415,6 +437,7 @@ void GameAnalysisForm::choose(Side box, const QString& text) {
 void GameAnalysisForm::boxChosen(Side box) {
     chosen_ = box;
     redraw(box);
+    showChoiceNote();
 }
 
 void GameAnalysisForm::redraw(Side box) {

@@ -55,6 +55,8 @@ private:
     void boxChosen(Side box);
     // Draws the page from the boxes; the individual page from `box`.
     void redraw(Side box);
+    // Says what to choose while a page that needs a choice has none.
+    void showChoiceNote();
 
     const MatchState& state_;
     const MatchEventLog& log_;
@@ -81,6 +83,7 @@ private:
     AnalysisCanvas* possessions_ = nullptr;
     AnalysisCanvas* goals_ = nullptr;
     AnalysisCanvas* small_ = nullptr;
+    QLabel* choiceNote_ = nullptr;
 };
 
 }  // namespace quendara

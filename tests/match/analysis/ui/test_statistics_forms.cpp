@@ -182,6 +182,30 @@ TEST_F(StatisticsForms, AnalysisOverallPageAndItsPlayerLists) {
     form->close();
 }
 
+// A page that needs a choice says so while both boxes show nobody, and the
+// window keeps its size as the note comes and goes.
+TEST_F(StatisticsForms, AnalysisPagesWithNothingChosenSayWhatToChoose) {
+    GameAnalysisForm* form = GameAnalysisForm::openGameAnalysis(owner.get(), s(), log());
+    auto* note = form->findChild<QLabel*>("lblChooseNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isHidden()) << "the overall page needs no choice";
+    const QSize size = form->size();
+    for (const char* page : {"imgInd", "imgPoss", "imgGoal"}) {
+        SCOPED_TRACE(page);
+        form->findChild<QPushButton*>(page)->click();
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_TRUE(note->text().startsWith("Choose a club or one of its players")) << note->text().toStdString();
+        form->choose(Side::Team2, "CATS");
+        EXPECT_TRUE(note->isHidden());
+        form->choose(Side::Team2, "VIEW NONE");
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_EQ(form->size(), size);
+    }
+    form->findChild<QPushButton*>("imgOverall")->click();
+    EXPECT_TRUE(note->isHidden());
+    form->close();
+}
+
 TEST_F(StatisticsForms, AnalysisChartsAndPlayerView) {
     GameAnalysisForm* form = GameAnalysisForm::openGameAnalysis(owner.get(), s(), log());
     form->resize(1100, 720);
