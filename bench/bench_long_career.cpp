@@ -1,18 +1,21 @@
 // A career of twenty played seasons against a new one: the load of each,
-// the statistics browser's player page (first open and opened again) for
-// the player listed in most seasons, and the process's peak memory after
-// each.
+// the first load after the career was copied or restored from its backup,
+// the statistics browser's player page (of a career nobody browsed, first
+// open and opened again) for the player listed in most seasons; each case
+// with its own peak memory.
 //
 // The long career is played once by the game's own season driver (crazy
 // sim, every match hidden, seed 11) in a child process, so that playing it
 // adds nothing to the figures, and kept in the working folder as
 // long_career_game/ (a game folder; not named as the program, which it would
 // replace when run from its own folder), so later runs reuse it. Playing it
-// takes minutes in a release build.
+// takes minutes in a release build. It is kept as played: every case works
+// on a copy.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include <string>
 
 #include "DefaultLeagueCareer.h"
+#include "app/CareerBackup.h"
 #include "career/fixture/SeasonCalendar.h"
 #include "career/tasks/GameTasks.h"
 #include "data/db/Database.h"
@@ -38,7 +42,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSeasons = 20;
 
-// The process's largest resident size so far, in megabytes.
+// The process's largest resident size since the last resetPeak(), in
+// megabytes.
 double peakMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string key;
@@ -52,6 +57,10 @@ double peakMegabytes() {
     }
     return 0;
 }
+
+// Each case reports its own peak: the kernel sets the peak back to the
+// resident size now.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5\n"; }
 
 // The game folder of the played career, the career named as the new one.
 void playLongCareer(const fs::path& to) {
@@ -114,22 +123,74 @@ void openCareer(const fs::path& gameRoot, const std::string& name) {
     benchmark::DoNotOptimize(week.open());
 }
 
+// A copy of the game folder `from` made afresh at `to`.
+const fs::path& copyGame(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+    return to;
+}
+
+// The copies of the long career the cases work on, in a folder removed at
+// the program's end.
+const fs::path& scratch() {
+    static const test::TempDir dir;
+    return dir.path();
+}
+
+// A copy of the long career made once, loaded or browsed again and again.
+const fs::path& workingCopy() {
+    static const fs::path folder = copyGame(longCareer(), scratch() / "working");
+    return folder;
+}
+
 void BM_LoadNewCareer(benchmark::State& state) {
     static bench::DefaultLeagueCareer l;
+    resetPeak();
     for (auto _ : state) openCareer(l.root, l.built.careerName);
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_LoadNewCareer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadLongCareer(benchmark::State& state) {
-    const fs::path& root = longCareer();
+    const fs::path& root = workingCopy();
     const std::string name = careerName(root);
-    // The first load after the career was copied checks its archives in full.
+    // Its first load, after the copy, is a case of its own.
     openCareer(root, name);
+    resetPeak();
     for (auto _ : state) openCareer(root, name);
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_LoadLongCareer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first load of the long career just copied whole (0), or just restored
+// from its backup (1), as a player does after either.
+void BM_LoadLongCareerFirst(benchmark::State& state) {
+    const bool restored = state.range(0) == 1;
+    const fs::path root = scratch() / (restored ? "restored" : "copied");
+    const std::string name = careerName(longCareer());
+    CareerBackup backup(root / kSeasonFolder);
+    if (restored) {
+        copyGame(longCareer(), root);
+        backup.backupCareer(name);
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (restored)
+            backup.restoreCareer(name);
+        else
+            copyGame(longCareer(), root);
+        resetPeak();
+        state.ResumeTiming();
+        openCareer(root, name);
+        state.PauseTiming();
+        peak = std::max(peak, peakMegabytes());
+        state.ResumeTiming();
+    }
+    state.SetLabel(restored ? "restored" : "copied");
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_LoadLongCareerFirst)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 stats::BrowserData browserData(const fs::path& gameRoot) {
     const fs::path career = gameRoot / kSeasonFolder / careerName(gameRoot);
@@ -176,13 +237,34 @@ void showPlayer(const stats::BrowserData& d, const std::string& player) {
         stats::loadRatingsHistory(d, options, player, games.flags.pastListed, games.flags.currentListed));
 }
 
-// A browser opened afresh for each page.
+// The first page of the career as played, nobody having browsed it: a
+// fresh copy each time.
+void BM_PlayerPageNeverBrowsed(benchmark::State& state) {
+    const std::string player = longestListed(browserData(longCareer()));
+    const fs::path root = scratch() / "unbrowsed";
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copyGame(longCareer(), root);
+        resetPeak();
+        state.ResumeTiming();
+        showPlayer(browserData(root), player);
+        state.PauseTiming();
+        peak = std::max(peak, peakMegabytes());
+        state.ResumeTiming();
+    }
+    state.SetLabel(player);
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_PlayerPageNeverBrowsed)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A browser opened afresh for each page, the career browsed before.
 void BM_PlayerPageFirst(benchmark::State& state) {
-    const fs::path& root = longCareer();
+    const fs::path& root = workingCopy();
     const std::string player = longestListed(browserData(root));
-    // The first page after the career was copied (or played by an older
-    // game) reads every archive and writes its players' summary beside it.
+    // The career's first page is a case of its own.
     showPlayer(browserData(root), player);
+    resetPeak();
     for (auto _ : state) showPlayer(browserData(root), player);
     state.SetLabel(player);
     state.counters["peak_MB"] = peakMegabytes();
@@ -191,10 +273,11 @@ BENCHMARK(BM_PlayerPageFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same player's page again in one browser.
 void BM_PlayerPageAgain(benchmark::State& state) {
-    const fs::path& root = longCareer();
+    const fs::path& root = workingCopy();
     const stats::BrowserData d = browserData(root);
     const std::string player = longestListed(d);
     showPlayer(d, player);
+    resetPeak();
     for (auto _ : state) showPlayer(d, player);
     state.SetLabel(player);
     state.counters["peak_MB"] = peakMegabytes();

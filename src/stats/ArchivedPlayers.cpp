@@ -10,9 +10,14 @@
 #include <cstring>
 
 #include "career/season/SeasonAwards.h"
+#include "career/season/YearEnd.h"
+#include "data/FileNames.h"
 #include "data/NumberRules.h"
 #include "data/TextCodec.h"
 #include "data/db/Database.h"
+#include "data/files/ArchiveHash.h"
+#include "data/files/CareerPaths.h"
+#include "data/files/FileStamp.h"
 #include "data/files/RecordIO.h"
 #include "data/records/RatingsTable.h"
 #include "stats/StatsQuery.h"
@@ -21,9 +26,9 @@ namespace quendara::stats {
 
 namespace {
 
-constexpr std::array<const char*, kArchivedTotals> kTotalsColumns = {
-    "Games", "kicks", "marks", "hballs", "disp", "goals", "Pts", "ho", "tack", "Rebnd", "Ins50", "clear", "CLng",
-    "FreeF", "FreeA"};
+constexpr std::array<const char*, kArchivedTotals> kTotalsColumns = {"Games", "kicks", "marks", "hballs", "disp",
+                                                                     "goals", "Pts",   "ho",    "tack",   "Rebnd",
+                                                                     "Ins50", "clear", "CLng",  "FreeF",  "FreeA"};
 
 constexpr const char* kTotalsTable = "AllPlayerStats";
 
@@ -241,7 +246,8 @@ std::vector<IndexEntry> readIndex(std::span<const std::uint8_t> headAndIndex, co
     const std::size_t hashed = headAndIndex.size() - 8;
     const std::int32_t count = r.i32();
     // An entry takes its name's length and twenty bytes at least.
-    if (count < 0 || static_cast<std::size_t>(count) > r.remaining() / 22) r.fail("player count " + std::to_string(count));
+    if (count < 0 || static_cast<std::size_t>(count) > r.remaining() / 22)
+        r.fail("player count " + std::to_string(count));
     std::vector<IndexEntry> index(static_cast<std::size_t>(count));
     for (IndexEntry& e : index) {
         e.name = r.str();
@@ -370,7 +376,8 @@ std::vector<std::uint8_t> encodeArchivedPlayers(const ArchivedPlayersSummary& su
 
 ArchivedPlayersSummary decodeArchivedPlayers(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     const Head head = readHead(bytes.first(std::min(bytes.size(), kHeadBytes)), fileName);
-    if (head.indexBytes > bytes.size() - kHeadBytes) RecordReader({}, fileName).fail("an index past the end of the file");
+    if (head.indexBytes > bytes.size() - kHeadBytes)
+        RecordReader({}, fileName).fail("an index past the end of the file");
     const std::size_t entriesAt = kHeadBytes + head.indexBytes;
     const std::vector<IndexEntry> index = readIndex(bytes.first(entriesAt), fileName);
     ArchivedPlayersSummary out{head.archiveSize, head.archiveHash, {}};
@@ -427,6 +434,31 @@ std::vector<ArchivedPlayer> archivedSeasons(const BrowserData& data, const std::
     return data.keptEach<ArchivedPlayer>(files, "archived\n" + lowerAscii(player), [&](std::size_t i) {
         return archivedPlayer(data, files[i], data.playersSummary(years[i]), player);
     });
+}
+
+void summariseArchivedYear(const std::filesystem::path& historyFolder, int year) {
+    const std::filesystem::path archive = pathNoCase(historyFolder, yearDb(year));
+    // Nothing else writes the archive while the year end runs; a journal
+    // beside it would make its bytes other than what SQLite reads.
+    if (!databaseStamp(archive)) return;
+    // As the page fingerprints it.
+    const std::optional<FileContent> content = databaseContent(archive);
+    if (!content) return;
+    Database db(archive, OpenMode::ReadOnly);
+    db.exec("PRAGMA cache_size = -64");
+    const std::vector<std::uint8_t> made = summariseArchive(db, content->size, content->hash);
+    try {
+        writeFileAtomicUnsynced(pathNoCase(historyFolder, yearPlayersFile(year)), made);
+    } catch (const RecordFileError&) {
+        // The first page to read the archive writes it, or says why not.
+    }
+}
+
+WeekTaskTable withArchivedPlayers(WeekTaskTable taskTable) {
+    taskTable.yearArchived = [](WeekContext& ctx, int year) {
+        summariseArchivedYear(CareerPaths(ctx.state.careerRoot).history(), year);
+    };
+    return withYearEnd(std::move(taskTable));
 }
 
 std::optional<std::string> summaryFaultNote(const BrowserData& data) {

@@ -4,11 +4,12 @@
 // it: whether the season lists him, his matches and his ratings at the
 // season's start with their ranks. An archive holds a table per player, and
 // SQLite reads the whole schema of a file before its first statement, so a
-// page over twenty seasons would spend most of its time there. The first
-// read of an archive therefore writes every player's part beside it
-// (`<year>Players.dat`), with the size and hash of the archive it came
-// from; a later page reads its player's entry from there, and the archive
-// itself only while no sound summary of it as it is now lies beside it.
+// page over twenty seasons would spend most of its time there. The year end
+// therefore writes every player's part beside the archive it makes
+// (`<year>Players.dat`), with the size and hash of the archive; a page
+// reads its player's entry from there, and the archive itself only while
+// no sound summary of it as it is now lies beside it, which it then writes
+// (an archive of an older game, or one changed since).
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "career/week/WeekTaskTable.h"
 #include "stats/BrowserData.h"
 #include "stats/PlayerGames.h"
 #include "stats/RatingsHistory.h"
@@ -30,10 +32,10 @@ namespace quendara::stats {
 inline constexpr int kArchivedTotals = 15;
 
 struct ArchivedPlayer {
-    bool listed = false;                      // the season's totals list him
+    bool listed = false;                                 // the season's totals list him
     std::array<std::int64_t, kArchivedTotals> totals{};  // his first totals row
-    std::vector<PlayerGame> games;            // when listed: earliest first, pre-season left out
-    std::optional<RatingsColumn> startRatings;  // his Ratings_Start column, the year left 0
+    std::vector<PlayerGame> games;                       // when listed: earliest first, pre-season left out
+    std::optional<RatingsColumn> startRatings;           // his Ratings_Start column, the year left 0
     bool operator==(const ArchivedPlayer&) const = default;
 };
 
@@ -65,6 +67,14 @@ std::optional<ArchivedPlayer> summarisedPlayer(const std::filesystem::path& summ
 // is now, else from the archive, whose summary is then written again.
 std::vector<ArchivedPlayer> archivedSeasons(const BrowserData& data, const std::vector<int>& years,
                                             const std::string& player);
+
+// Writes the summary of a finished year's archive (in `historyFolder`)
+// beside it, as the first page to read it would: the year end does, so that
+// no page pays for it. A summary that cannot be written is left to the page.
+void summariseArchivedYear(const std::filesystem::path& historyFolder, int year);
+
+// The task table with its year end writing each archived year's summary.
+WeekTaskTable withArchivedPlayers(WeekTaskTable taskTable);
 
 // What the player is told, once a browser, when a season's summary could
 // not be written: the page was still read whole from the archive.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <bit>
 #include <charconv>
 #include <exception>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -15,6 +15,7 @@
 #include "career/season/SeasonAwards.h"
 #include "data/FileNames.h"
 #include "data/db/Database.h"
+#include "data/files/ArchiveHash.h"
 #include "data/files/FileStamp.h"
 #include "data/records/RatingsTable.h"
 #include "stats/ClubRegistry.h"
@@ -39,25 +40,13 @@ Database openKept(const std::filesystem::path& file) {
     return db;
 }
 
-// An archive's size and a hash of its bytes, read a slice at a time so that
-// a few readers side by side hold little of a file that can run to tens
-// of megabytes. None when it cannot be read: the archive itself then names
-// what is wrong.
+// None when it cannot be read: the archive itself then names what is wrong.
+// Its header's counters left out, a summary still serves the archive restored
+// from a backup.
 std::shared_ptr<const BrowserData::Fingerprint> hashOfFile(const std::filesystem::path& file) {
-    constexpr std::size_t kSlice = std::size_t{1} << 18;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> slice(kSlice);
-    BrowserData::Fingerprint f;
-    while (in) {
-        in.read(reinterpret_cast<char*>(slice.data()), static_cast<std::streamsize>(slice.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got == 0) break;
-        f.size += got;
-        f.hash = std::rotl(f.hash, 17) ^ archiveHash(std::span(slice).first(got));
-    }
-    if (in.bad()) return nullptr;
-    return std::make_shared<const BrowserData::Fingerprint>(f);
+    const std::optional<FileContent> c = databaseContent(file);
+    if (!c) return nullptr;
+    return std::make_shared<const BrowserData::Fingerprint>(BrowserData::Fingerprint{c->size, c->hash});
 }
 
 // Most files read side by side: reading a season's tables is all processor,
@@ -156,7 +145,8 @@ void BrowserData::runEach(std::size_t count, const std::function<void(std::size_
         }
     };
     const unsigned readers = std::min<unsigned>(
-        kMostReaders, std::min<unsigned>(static_cast<unsigned>(count), std::max(1U, std::thread::hardware_concurrency())));
+        kMostReaders,
+        std::min<unsigned>(static_cast<unsigned>(count), std::max(1U, std::thread::hardware_concurrency())));
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < readers; ++t) {
         try {

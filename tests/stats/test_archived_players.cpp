@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "StatsFixture.h"
+#include "data/files/FileStamp.h"
 #include "data/files/RecordIO.h"
 #include "stats/ArchivedPlayers.h"
 #include "stats/PlayerGames.h"
@@ -21,8 +22,7 @@ namespace fs = std::filesystem;
 // Names asked of the 2021 archive: listed with games in every kind of
 // match, listed without a game table, rated only, named in another case,
 // rated twice, and nobody.
-const std::vector<std::string> kAsked = {"Sam O'Brien", "SAM O'BRIEN", "Lee Listed", "Zed",
-                                         "Ann",         "Twice",       "Nobody"};
+const std::vector<std::string> kAsked = {"Sam O'Brien", "SAM O'BRIEN", "Lee Listed", "Zed", "Ann", "Twice", "Nobody"};
 
 class ArchivedPlayersTest : public ::testing::Test {
 protected:
@@ -111,6 +111,34 @@ TEST_F(ArchivedPlayersTest, SummaryReadsAsTheArchiveDoes) {
     EXPECT_EQ(encodeArchivedPlayers(whole), bytes);
 }
 
+// The year end writes each archive's summary as the first page would write
+// it, and pages then read it as it is.
+TEST_F(ArchivedPlayersTest, TheYearEndWritesTheSummaryPagesRead) {
+    summariseArchivedYear(f.history(), 2021);
+    ASSERT_TRUE(fs::exists(summary(2021)));
+    ASSERT_FALSE(fs::exists(summary(2020)));
+    const std::vector<std::uint8_t> made = readFileBytes(summary(2021));
+    const std::optional<FileIdentity> written = fileIdentity(summary(2021));
+    for (const std::string& name : kAsked) {
+        page(name);
+        EXPECT_EQ(fileIdentity(summary(2021)), written) << name << ": not written again";
+        EXPECT_EQ(archivedSeasons(f.career(), {2021}, name).at(0), fromArchive(name)) << name;
+    }
+    fs::remove(summary(2021));
+    page("Sam O'Brien");
+    EXPECT_EQ(readFileBytes(summary(2021)), made);
+
+    // The archive restored from a backup (SQLite's, which writes the commit
+    // counters anew) keeps its summary.
+    const fs::path backup = f.history() / "backup.mdb";
+    Database(f.archive(2021), OpenMode::Existing).backupTo(backup);
+    ASSERT_NE(readFileBytes(backup), readFileBytes(f.archive(2021)));
+    fs::rename(backup, f.archive(2021));
+    const std::optional<FileIdentity> kept = fileIdentity(summary(2021));
+    EXPECT_EQ(archivedSeasons(f.career(), {2021}, "Ann").at(0), fromArchive("Ann"));
+    EXPECT_EQ(fileIdentity(summary(2021)), kept) << "not written again";
+}
+
 // A summary that is damaged, cut short, or made from the archive as it was
 // before a change is passed over: the page reads the archive and the
 // summary is made again.
@@ -135,8 +163,7 @@ TEST_F(ArchivedPlayersTest, UnsoundSummaryFallsBackToTheArchive) {
         {"cut short", [&] { writeFileAtomic(summary(2021), std::span(sound).first(sound.size() / 2)); }},
         {"empty", [&] { writeFileAtomic(summary(2021), std::span<const std::uint8_t>()); }},
         {"missing", [&] { fs::remove(summary(2021)); }},
-        {"the archive changed since",
-         [&] { StatsFixture::addTotals(f.archive(2021), "Cats", "New Man", 1, 2); }},
+        {"the archive changed since", [&] { StatsFixture::addTotals(f.archive(2021), "Cats", "New Man", 1, 2); }},
     };
     for (const Case& c : cases) {
         c.harm();

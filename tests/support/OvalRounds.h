@@ -6,6 +6,7 @@
 
 #include "career/round/MatchRound.h"
 #include "career/tasks/GameTasks.h"
+#include "stats/ArchivedPlayers.h"
 #include "support/MatchFixtures.h"
 
 namespace quendara::test {
@@ -17,7 +18,7 @@ inline WeekTaskTable gameTasksWithOvalRounds() {
         round.load();
         round.playRestHidden();
     };
-    return p;
+    return stats::withArchivedPlayers(std::move(p));
 }
 
 }  // namespace quendara::test

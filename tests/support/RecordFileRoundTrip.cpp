@@ -17,6 +17,7 @@
 #include "data/records/TeamList.h"
 #include "development/TrainingFile.h"
 #include "market/DraftFile.h"
+#include "stats/ArchivedPlayers.h"
 #include "tables/InjuryTable.h"
 #include "tables/Locations.h"
 #include "tables/ReportTable.h"
@@ -96,6 +97,8 @@ RecordFilesWrittenBack writeBackRecordFiles(const fs::path& root) {
         if (name == lower(std::string(kArchiveChecksFile)))
             return {{"archive checks", through(decodeArchiveStamps, encodeArchiveStamps)}};
         if (endsWith(name, "draft.dat")) return {{"draft", through(decodeDraftFile, encodeDraftFile)}};
+        if (endsWith(name, "players.dat"))
+            return {{"archive players", through(stats::decodeArchivedPlayers, stats::encodeArchivedPlayers)}};
         if (endsWith(name, "_training.dat")) return {{"training", through(decodeTrainingFile, encodeTrainingFile)}};
         if (coaches.contains(file)) return {{"coach record", through(decodeCoachRecord, encodeCoachRecord)}};
         return std::nullopt;

@@ -44,6 +44,7 @@
 #include "editors/ui/ScriptCreatorForm.h"
 #include "editors/ui/ScriptGeneratorForm.h"
 #include "editors/ui/StatsToRatingsForm.h"
+#include "stats/ArchivedPlayers.h"
 #include "stats/ui/CareerHistoryForm.h"
 #include "stats/ui/CareerLeadersForm.h"
 #include "stats/ui/CoachScoreForm.h"
@@ -87,7 +88,8 @@ QWidget* openCareerPortal(stats::StatsBrowser& browser, Game& game) {
         game.state().programMode = quendara::ProgramMode::Career;
         browser.openPlayersTable(quendara::browserData(game), owner);
     };
-    quendara::WeekTaskTable taskTable = quendara::gameTasks(quendara::gameTaskScreens(playerScreen));
+    quendara::WeekTaskTable taskTable =
+        quendara::stats::withArchivedPlayers(quendara::gameTasks(quendara::gameTaskScreens(playerScreen)));
     links.teamManage = [&game](QWidget* portal) { quendara::openListManagement(game.career(), portal); };
     links.ladderAbbreviations = [](QWidget* portal) { quendara::openLadderAbbreviations(portal); };
     links.finances = [&game](QWidget* portal) { quendara::openFinances(game, portal); };

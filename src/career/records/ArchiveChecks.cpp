@@ -4,6 +4,7 @@
 
 #include "data/FileNames.h"
 #include "data/db/DatabaseCheck.h"
+#include "data/files/ArchiveHash.h"
 #include "data/files/FileStamp.h"
 #include "data/files/RecordIO.h"
 #include "data/records/RatingsTable.h"
@@ -15,9 +16,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTag = "Quendara archive checks";
-constexpr std::int16_t kVersion = 1;
-// A name's length, five 64-bit figures.
-constexpr std::size_t kLeastStampBytes = 2 + 5 * 8;
+// Version 1 kept no content hash.
+constexpr std::int16_t kVersion = 2;
+// A name's length, five or six 64-bit figures.
+constexpr std::size_t leastStampBytes(std::int16_t version) { return 2 + (version == 1 ? 5 : 6) * 8; }
 
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
     std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -26,6 +28,31 @@ std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
         h *= 0x100000001b3ULL;
     }
     return h;
+}
+
+bool sameFile(const ArchiveStamp& a, const ArchiveStamp& b) {
+    return a.name == b.name && a.size == b.size && a.inode == b.inode && a.changedSeconds == b.changedSeconds &&
+           a.changedNanoseconds == b.changedNanoseconds && a.headerHash == b.headerHash;
+}
+
+bool sameContent(const ArchiveStamp& kept, const ArchiveStamp& now) {
+    return kept.contentHash != 0 && kept.name == now.name && kept.size == now.size &&
+           kept.contentHash == now.contentHash;
+}
+
+// 0 when the file cannot be read whole.
+std::uint64_t contentHashOf(const fs::path& archive, std::uint64_t size) {
+    const std::optional<FileContent> c = databaseContent(archive);
+    return c && c->size == size ? c->hash : 0;
+}
+
+// Kept when the file is still as it was stamped (a change during the read
+// shows next time).
+void restamp(const fs::path& archive, const ArchiveStamp& stamp, ArchiveStamps& fresh) {
+    std::optional<ArchiveStamp> again = stampArchive(archive);
+    if (!again) return;
+    again->contentHash = stamp.contentHash;
+    if (*again == stamp) fresh.push_back(stamp);
 }
 
 }  // namespace
@@ -42,6 +69,7 @@ std::vector<std::uint8_t> encodeArchiveStamps(const ArchiveStamps& stamps) {
         w.u64(static_cast<std::uint64_t>(s.changedSeconds));
         w.u64(static_cast<std::uint64_t>(s.changedNanoseconds));
         w.u64(s.headerHash);
+        w.u64(s.contentHash);
     }
     return w.take();
 }
@@ -49,9 +77,10 @@ std::vector<std::uint8_t> encodeArchiveStamps(const ArchiveStamps& stamps) {
 ArchiveStamps decodeArchiveStamps(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     RecordReader r(bytes, fileName);
     if (r.str() != kTag) r.fail("not a list of archive checks");
-    if (const std::int16_t version = r.i16(); version != kVersion) r.fail("version " + std::to_string(version));
+    const std::int16_t version = r.i16();
+    if (version != 1 && version != kVersion) r.fail("version " + std::to_string(version));
     const std::int32_t count = r.i32();
-    if (count < 0 || static_cast<std::size_t>(count) > r.remaining() / kLeastStampBytes)
+    if (count < 0 || static_cast<std::size_t>(count) > r.remaining() / leastStampBytes(version))
         r.fail("archive count " + std::to_string(count));
     ArchiveStamps stamps;
     stamps.reserve(static_cast<std::size_t>(count));
@@ -63,6 +92,7 @@ ArchiveStamps decodeArchiveStamps(std::span<const std::uint8_t> bytes, const std
         s.changedSeconds = static_cast<std::int64_t>(r.u64());
         s.changedNanoseconds = static_cast<std::int64_t>(r.u64());
         s.headerHash = r.u64();
+        if (version != 1) s.contentHash = r.u64();
         stamps.push_back(std::move(s));
     }
     if (r.remaining() != 0) r.fail("bytes after the last archive");
@@ -98,7 +128,7 @@ ArchiveStamps readArchiveStamps(const fs::path& historyFolder) {
 }
 
 bool stampKept(const ArchiveStamps& stamps, const ArchiveStamp& stamp) {
-    return std::find(stamps.begin(), stamps.end(), stamp) != stamps.end();
+    return std::any_of(stamps.begin(), stamps.end(), [&](const ArchiveStamp& k) { return sameFile(k, stamp); });
 }
 
 void keepArchiveStamps(const fs::path& historyFolder, const ArchiveStamps& checked) {
@@ -115,16 +145,36 @@ void keepArchiveStamps(const fs::path& historyFolder, const ArchiveStamps& check
     }
 }
 
-std::optional<std::string> checkArchive(const fs::path& archive, const std::vector<std::string>& tables,
-                                        const ArchiveStamps& kept, ArchiveStamps& fresh) {
+ArchiveCheck checkArchive(const fs::path& archive, const std::vector<std::string>& tables, const ArchiveStamps& kept,
+                          ArchiveStamps& fresh) {
     // Taken before the check: a change during it shows next time.
-    const std::optional<ArchiveStamp> before = stampArchive(archive);
-    if (before && stampKept(kept, *before)) return std::nullopt;
+    std::optional<ArchiveStamp> now = stampArchive(archive);
+    if (now) {
+        const auto same =
+            std::find_if(kept.begin(), kept.end(), [&](const ArchiveStamp& k) { return sameFile(k, *now); });
+        if (same != kept.end() && same->contentHash != 0) return {};
+        // Hashing spares a full check of a copy of an archive checked before,
+        // and gives a stamp kept before content was hashed its hash.
+        const bool mayBeCopy = std::any_of(kept.begin(), kept.end(), [&](const ArchiveStamp& k) {
+            return k.contentHash != 0 && k.name == now->name && k.size == now->size;
+        });
+        if (same != kept.end() || mayBeCopy) {
+            now->contentHash = contentHashOf(archive, now->size);
+            if (same != kept.end() ||
+                std::any_of(kept.begin(), kept.end(), [&](const ArchiveStamp& k) { return sameContent(k, *now); })) {
+                restamp(archive, *now, fresh);
+                return {};
+            }
+        }
+    }
     // Read once here: a long career's archives would otherwise stay open
     // through the load, each with its hundreds of tables and a full cache.
-    if (auto problem = checkDatabaseFile(archive, tables, true)) return problem;
-    if (before && stampArchive(archive) == before) fresh.push_back(*before);
-    return std::nullopt;
+    if (auto problem = checkDatabaseFile(archive, tables, true)) return {std::move(problem), true};
+    if (now) {
+        if (now->contentHash == 0) now->contentHash = contentHashOf(archive, now->size);
+        restamp(archive, *now, fresh);
+    }
+    return {std::nullopt, true};
 }
 
 }  // namespace quendara

@@ -9,7 +9,10 @@
 //
 // A stamp is the file's identity, size and last change (which no tool can
 // set back) and a hash of its SQLite header, whose change counter and
-// schema cookie move with every commit.
+// schema cookie move with every commit. A copy, backup or restore is a new
+// file, so the stamp also keeps a hash of the content: an archive that is
+// another file of the same size and content passes without a full check,
+// and its stamp is taken again.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +30,9 @@ struct ArchiveStamp {
     std::int64_t changedSeconds = 0;
     std::int64_t changedNanoseconds = 0;
     std::uint64_t headerHash = 0;
+    // Of the bytes, the header's counters left out (databaseContent); 0 in
+    // stamps kept before content was hashed.
+    std::uint64_t contentHash = 0;
     bool operator==(const ArchiveStamp&) const = default;
 };
 
@@ -43,15 +49,16 @@ struct ArchiveKind {
 };
 std::vector<ArchiveKind> archivesOfYear(int year);
 
-// The stamp of an archive as it is now; none when it is missing, or while a
-// journal lies beside it (its bytes are then not what SQLite reads).
+// The stamp of an archive as it is now, its content not hashed; none when
+// it is missing, or while a journal lies beside it (its bytes are then not
+// what SQLite reads).
 std::optional<ArchiveStamp> stampArchive(const std::filesystem::path& archive);
 
 // The stamps kept in the history folder: none when the file is missing or
 // damaged, which only costs every archive a full check.
 ArchiveStamps readArchiveStamps(const std::filesystem::path& historyFolder);
 
-// Whether `stamps` holds `stamp` as it is.
+// Whether `stamps` holds `stamp` as it is (the same file, unchanged).
 bool stampKept(const ArchiveStamps& stamps, const ArchiveStamp& stamp);
 
 // Adds stamps of archives just found sound, replacing those of the same
@@ -59,10 +66,16 @@ bool stampKept(const ArchiveStamps& stamps, const ArchiveStamp& stamp);
 // file costs the next load a full check, not this step.
 void keepArchiveStamps(const std::filesystem::path& historyFolder, const ArchiveStamps& checked);
 
-// Checks an archive in full unless `kept` holds its stamp as it is now.
-// Returns what is wrong; on a full check that finds it sound, its stamp is
-// added to `fresh` for the caller to keep once it writes.
-std::optional<std::string> checkArchive(const std::filesystem::path& archive, const std::vector<std::string>& tables,
-                                        const ArchiveStamps& kept, ArchiveStamps& fresh);
+struct ArchiveCheck {
+    std::optional<std::string> problem;  // what is wrong, if anything
+    bool readInFull = false;             // checked in full now, not by its stamp
+};
+
+// Checks an archive in full unless `kept` holds its stamp as it is now, or
+// the stamp of a file of its name with the same size and content. A stamp
+// taken anew (after a full check that finds the archive sound, or of a
+// copy) is added to `fresh` for the caller to keep once it writes.
+ArchiveCheck checkArchive(const std::filesystem::path& archive, const std::vector<std::string>& tables,
+                          const ArchiveStamps& kept, ArchiveStamps& fresh);
 
 }  // namespace quendara

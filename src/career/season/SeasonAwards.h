@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "data/files/ArchiveHash.h"
+
 namespace quendara {
 
 class CareerStore;
@@ -86,8 +88,6 @@ struct ArchivedGamesSummary {
 std::vector<std::uint8_t> encodeArchivedGamesSummary(const ArchivedGamesSummary& summary);
 // Throws RecordFileError naming `fileName` when the bytes are damaged.
 ArchivedGamesSummary decodeArchivedGamesSummary(std::span<const std::uint8_t> bytes, const std::string& fileName);
-// The hash a summary keeps of its archive's bytes.
-std::uint64_t archiveHash(std::span<const std::uint8_t> bytes);
 
 // An archive's games: from its summary when that was made from the archive
 // as it is now, else read from the archive and the summary written again.

@@ -42,7 +42,7 @@ void checkArchives(const fs::path& history, int year) {
     ArchiveStamps checked;
     for (const ArchiveKind& a : archivesOfYear(year)) {
         const fs::path file = history / a.name;
-        if (auto problem = checkArchive(file, a.tables, {}, checked))
+        if (auto problem = checkArchive(file, a.tables, {}, checked).problem)
             throw GameError("The season's archive " + file.string() + " is damaged: " + *problem + ".");
     }
     keepArchiveStamps(history, checked);
@@ -55,7 +55,8 @@ int yearEndPartsDone(const fs::path& careerRoot) {
     return record.weekIndex == kCalendarWeeks && record.reservedInteger < 0 ? -record.reservedInteger : 0;
 }
 
-void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart, int firstPart) {
+void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart, int firstPart,
+                    const std::function<void(WeekContext&, int year)>& archived) {
     CareerState& st = ctx.state;
     const fs::path recordFile = ctx.seasonRecordFile();
     const fs::path data = st.careerFolder / kDataFolder;
@@ -74,6 +75,7 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
         archive(ctx.seasonDataDb(), history / yearDataDb(year));
         archive(liveStats, history / yearDb(year));
         checkArchives(history, year);
+        if (archived) archived(ctx, year);
         finished(1);
     }
     if (done < 2) {
@@ -122,7 +124,7 @@ void closeYear(WeekContext& ctx, const WeekTaskTable& taskTable, const std::func
         countPart(recordFile, part);
         if (afterPart) afterPart(part);
     }
-    processNewYear(ctx, afterPart, kCloseYearJobs);
+    processNewYear(ctx, afterPart, kCloseYearJobs, taskTable.yearArchived);
 }
 
 WeekTaskTable withYearEnd(WeekTaskTable taskTable) {

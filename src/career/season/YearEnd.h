@@ -24,8 +24,10 @@ int yearEndPartsDone(const std::filesystem::path& careerRoot);
 
 // Throws (with nothing of the year changed) when an archive cannot be
 // written. `afterPart` is a test seam: called after each part is counted.
-// `firstPart` is the count the archive follows in the mark.
-void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart = {}, int firstPart = 0);
+// `firstPart` is the count the archive follows in the mark. `archived` is
+// the task table's `yearArchived`, run within the archive's part.
+void processNewYear(WeekContext& ctx, const std::function<void(int part)>& afterPart = {}, int firstPart = 0,
+                    const std::function<void(WeekContext&, int year)>& archived = {});
 
 // The whole year end after week 52: the task table's premiers, club champions,
 // final coach score and tribunal (the round after the last), then

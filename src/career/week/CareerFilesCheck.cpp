@@ -482,18 +482,20 @@ std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const
     const fs::path history = careerRoot / kHistoryFolder;
     const ArchiveStamps kept = readArchiveStamps(history);
     for (int year = record.year - record.seasonNumber + 1; year < record.year; ++year) {
-        const std::size_t checkedBefore = fresh.size();
+        bool readInFull = false;
         std::vector<fs::path> files;
         for (const ArchiveKind& a : archivesOfYear(year)) {
             const auto found = resolveNoCase(history, a.name);
             const fs::path file = found ? *found : history / pathFromName(a.name);
             if (!found) return "The archive of " + text(year) + ", " + file.string() + ", is missing.";
-            if (auto problem = checkArchive(file, a.tables, kept, fresh))
-                return "The archive of " + text(year) + ", " + file.string() + ", is damaged: " + *problem + ".";
+            const ArchiveCheck check = checkArchive(file, a.tables, kept, fresh);
+            if (check.problem)
+                return "The archive of " + text(year) + ", " + file.string() + ", is damaged: " + *check.problem + ".";
+            readInFull = readInFull || check.readInFull;
             files.push_back(file);
         }
         // Only an archive checked in full here (new, or changed) is read.
-        if (fresh.size() != checkedBefore && files.size() == 2) {
+        if (readInFull && files.size() == 2) {
             if (auto problem = archivedYearProblem(files[0], files[1], year)) return problem;
         }
     }

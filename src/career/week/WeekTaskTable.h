@@ -125,6 +125,10 @@ struct WeekTaskTable {
     // record of the new year at week 1. Until it is set, week 52 cannot be
     // advanced.
     WeekCall yearEnd;
+    // Runs in the year end once the year's archives are written and checked
+    // (`year` the one archived): what later screens read of them is made
+    // then, so that none pays for it. Without it a screen makes it.
+    std::function<void(WeekContext&, int year)> yearArchived;
     // The portal's developer buttons; a button without an entry stays
     // disabled. None of them counts a step.
     std::map<DeveloperButton, WeekCall> developer;

@@ -109,6 +109,33 @@ TEST(YearEnd, AStopAfterAnyPartResumesWithNothingDoneTwice) {
     }
 }
 
+// What later screens read of the archive is made within its part, once both
+// archives are checked and stamped; a stop after the part makes it no more.
+TEST(YearEnd, TheArchivedYearIsHandedOnOnceItsArchivesAreChecked) {
+    YearEndCareer c;
+    std::vector<int> years;
+    const auto archived = [&](WeekContext&, int year) {
+        years.push_back(year);
+        const ArchiveStamps kept = readArchiveStamps(c.history());
+        for (const std::string& name : {yearDb(year), yearDataDb(year)}) {
+            const std::optional<ArchiveStamp> now = stampArchive(c.history() / name);
+            ASSERT_TRUE(now.has_value()) << name;
+            EXPECT_TRUE(stampKept(kept, *now)) << name;
+        }
+    };
+    struct Stop {};
+    EXPECT_THROW(processNewYear(
+                     c.ctx,
+                     [](int part) {
+                         if (part == 1) throw Stop{};
+                     },
+                     0, archived),
+                 Stop);
+    processNewYear(c.ctx, {}, 0, archived);
+    expectTurned(c);
+    EXPECT_EQ(years, std::vector<int>{c.year});
+}
+
 TEST(YearEnd, AFailedArchiveStopsBeforeTheYearChanges) {
     YearEndCareer c;
     fs::create_directories(c.history() / yearDb(c.year) / "in the way");
