@@ -1,6 +1,6 @@
 // A damaged career is named when it is loaded and never plays on with wrong
 // data: each of its files, damaged each way, ends in a message naming the
-// file, and the file is left as it was.
+// file and why, and nothing of the career is written.
 #include <gtest/gtest.h>
 
 #include <array>
