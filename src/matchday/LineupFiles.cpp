@@ -70,12 +70,19 @@ fs::path clubFilePath(const fs::path& rosterFolder, const std::string& club, con
 }
 
 std::vector<std::string> readLineupLines(const fs::path& file) {
+    // The stream opens a folder and then fails the read by throwing.
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) throw LineupFileError(file.string() + ": the line-up file is a folder");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw LineupFileError(file.string() + ": the line-up file is missing or cannot be read");
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return lineupLinesFromText(text);
+    try {
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return lineupLinesFromText(text);
+    } catch (const std::ios_base::failure& e) {
+        throw LineupFileError(file.string() + ": the line-up file cannot be read (" + e.code().message() + ")");
+    }
 }
 
 std::vector<std::string> lineupLinesFromText(std::string_view text) {

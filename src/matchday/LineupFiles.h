@@ -43,7 +43,7 @@ std::filesystem::path clubFilePath(const std::filesystem::path& rosterFolder, co
 
 // Every line of a text file, one value each: leading blanks are dropped and
 // a comma ends the value; a last line without its line end still counts.
-// Throws LineupFileError naming the file when it is missing.
+// Throws LineupFileError naming the file when it is missing or cannot be read.
 std::vector<std::string> readLineupLines(const std::filesystem::path& file);
 std::vector<std::string> lineupLinesFromText(std::string_view text);
 // The lines joined, each ended by CR LF.

@@ -49,6 +49,7 @@ inline std::vector<std::string> loadRefusals(const std::filesystem::path& career
         add(checkClubRecordsAgainstCareer(careerRoot, record));
         add(checkCoachRecordAgainstResults(careerRoot, record));
         add(checkYearFiles(careerRoot, record));
+        add(checkLineupFiles(careerRoot, record));
         if (record.reservedInteger == 0) add(checkCareerRosters(careerRoot, record));
     } catch (const std::exception& e) {
         found.push_back(std::string("the load's checks fail: ") + e.what());

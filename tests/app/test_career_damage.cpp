@@ -1,8 +1,9 @@
 // A damaged career is named when it is loaded and never plays on with wrong
 // data: each of its files, damaged each way, ends in a message naming the
-// file, and the file is left as it was.
+// file and why, and nothing of the career is written.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -47,7 +48,7 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-enum class Damage { Empty, Truncated, RandomBytes, Deleted };
+enum class Damage { Empty, Truncated, RandomBytes, Deleted, Folder };
 
 void damage(const fs::path& file, Damage how) {
     const std::string whole = bytesOf(file);
@@ -62,6 +63,10 @@ void damage(const fs::path& file, Damage how) {
         break;
     }
     case Damage::Deleted: fs::remove(file); break;
+    case Damage::Folder:
+        fs::remove(file);
+        fs::create_directory(file);
+        break;
     }
 }
 
@@ -100,6 +105,19 @@ fs::path copyGame(const fs::path& game) {
     return copy;
 }
 
+// Every file of a career, with its identity, size and time of change: a
+// refused load changes none, replaces none and makes none.
+std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> careerFiles(const fs::path& careerRoot) {
+    std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(careerRoot)) {
+        struct stat st {};
+        if (::stat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            files[fs::relative(e.path(), careerRoot)] = {st.st_ino, st.st_size,
+                                                         st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+    }
+    return files;
+}
+
 TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     CycleCareer c;
     c.makeRookieCrop();
@@ -122,36 +140,58 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     ASSERT_TRUE(fs::exists(game / crop));
     struct Case {
         std::string name;
-        fs::path file;  // the file the message must name
+        fs::path file;       // the file the message must name
+        std::string reason;  // and why, in its words
         std::function<void(const fs::path& root)> harm;
     };
     std::vector<Case> cases;
-    for (const fs::path& file : files) {
-        for (const auto& kind :
-             {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
-              std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}}) {
-            const Damage how = kind.first;
-            const std::string what = kind.second;
+    // Why each file is refused: empty, truncated, of random bytes, deleted,
+    // a folder in its place.
+    using Why = std::array<std::string, 5>;
+    const Why record = {"damaged file", "damaged file", "damaged file", "file not found", "file not found"};
+    const Why database = {"the file is empty", "malformed", "the file is not a database", "is missing",
+                          "a folder is where the database should be"};
+    const Why roster = {"the roster file is empty", "exceeds the bytes left", "damaged file", "is missing",
+                        "is missing"};
+    const std::vector<Why> why = {
+        record,
+        record,
+        database,
+        database,
+        database,
+        roster,
+        record,
+        record,
+        {"the roster file is empty", "exceeds the bytes left", "damaged file", "", "file not found"},
+        {"the settings file is empty", "damaged file", "damaged file", "is missing", "is missing"},
+    };
+    ASSERT_EQ(why.size(), files.size());
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const fs::path file = files[f];
+        for (const auto& [how, what] : {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
+                                        std::pair{Damage::RandomBytes, "random bytes"},
+                                        std::pair{Damage::Deleted, "deleted"}, std::pair{Damage::Folder, "a folder"}}) {
             // No crop is there until the season's first round makes one.
             if (file == crop && how == Damage::Deleted) continue;
-            cases.push_back(
-                {file.string() + " " + what, file, [file, how](const fs::path& g) { damage(g / file, how); }});
+            cases.push_back({file.string() + " " + what, file, why[f][static_cast<std::size_t>(how)],
+                             [file, how = how](const fs::path& g) { damage(g / file, how); }});
         }
     }
-    const fs::path record = files[0];
-    const auto field = [&](std::string name, std::function<void(SeasonRecord&)> edit) {
-        cases.push_back(
-            {std::move(name), record, [career, edit](const fs::path& g) { editSeasonRecord(g / career, edit); }});
+    const auto field = [&](std::string name, std::string reason, std::function<void(SeasonRecord&)> edit) {
+        cases.push_back({std::move(name), files[0], std::move(reason),
+                         [career, edit](const fs::path& g) { editSeasonRecord(g / career, edit); }});
     };
-    field("task step -1", [](SeasonRecord& r) { r.taskStep = -1; });
-    field("3 matches played at step 0", [](SeasonRecord& r) {
+    field("task step -1", "its task step -1 is not one of", [](SeasonRecord& r) { r.taskStep = -1; });
+    field("3 matches played at step 0", "before the week's matches", [](SeasonRecord& r) {
         r.taskStep = 0;
         r.matchesPlayed = 3;
     });
-    field("quarter length 30000", [](SeasonRecord& r) { r.quarterLength = 30000; });
-    field("a NaN week date", [](SeasonRecord& r) { r.calendar.weekDates[30] = std::nan(""); });
-    field("week 60", [](SeasonRecord& r) { r.weekIndex = 60; });
-    field("season length 0", [](SeasonRecord& r) { r.seasonLength = 0; });
+    field("quarter length 30000", "its quarter length 30000 is not one of 1 to 20",
+          [](SeasonRecord& r) { r.quarterLength = 30000; });
+    field("a NaN week date", "the date of week 30 is not a date",
+          [](SeasonRecord& r) { r.calendar.weekDates[30] = std::nan(""); });
+    field("week 60", "its week 60 is not one of 1 to 52", [](SeasonRecord& r) { r.weekIndex = 60; });
+    field("season length 0", "its season length 0 is not one of", [](SeasonRecord& r) { r.seasonLength = 0; });
     // The calendar, field by field.
     const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(c.root)).calendar;
     const auto at = [](int week) { return static_cast<std::size_t>(week); };
@@ -159,25 +199,42 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     const int christmas = weekWithEvent(calendar, "Christmas Break Week 1");
     ASSERT_GT(round5, 0);
     ASSERT_GT(christmas, 0);
-    field("a season week's round 99", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 99; });
-    field("a season week's round 0", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 0; });
-    field("a season round twice", [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 4; });
-    field("finals round 6", [&](SeasonRecord& r) { r.calendar.weekRounds[at(kCalendarWeeks)] = 6; });
-    field("a pre-season week amid the season",
+    field("a season week's round 99", "holds round 99 of the Season phase",
+          [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 99; });
+    field("a season week's round 0", "holds round 0 of the Season phase",
+          [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 0; });
+    field("a season round twice", "holds round 4 of the Season phase, not round 5",
+          [&](SeasonRecord& r) { r.calendar.weekRounds[at(round5)] = 4; });
+    field("finals round 6", "holds round 6 of the Finals phase",
+          [&](SeasonRecord& r) { r.calendar.weekRounds[at(kCalendarWeeks)] = 6; });
+    field("a pre-season week amid the season", "in the Pre phase after a week of the Season phase",
           [&](SeasonRecord& r) { r.calendar.weekPhases[at(round5)] = SeasonPhase::Pre; });
-    field("a week of no phase", [&](SeasonRecord& r) { r.calendar.weekPhases[at(christmas)] = SeasonPhase::None; });
-    field("no finals", [&](SeasonRecord& r) { r.calendar.weekPhases[at(kCalendarWeeks)] = SeasonPhase::Season; });
-    field("the new lists' week without its event",
+    field("a week of no phase", "has no season phase",
+          [&](SeasonRecord& r) { r.calendar.weekPhases[at(christmas)] = SeasonPhase::None; });
+    field("no finals", "week 52 is in the Season phase",
+          [&](SeasonRecord& r) { r.calendar.weekPhases[at(kCalendarWeeks)] = SeasonPhase::Season; });
+    field("the new lists' week without its event", "is not one the Off phase holds there",
           [&](SeasonRecord& r) { r.calendar.weekEvents[at(christmas)].clear(); });
-    field("the draft in the break", [&](SeasonRecord& r) { r.calendar.weekEvents[at(2)] = "National Draft"; });
-    field("an unknown event", [&](SeasonRecord& r) { r.calendar.weekEvents[at(round5)] = "Grand Final Replay"; });
-    field("a week a day late", [&](SeasonRecord& r) { r.calendar.weekDates[at(round5)] += 1; });
-    field("a calendar of another year", [](SeasonRecord& r) { r.year = static_cast<std::int16_t>(r.year + 1); });
-    cases.push_back({"a roster list never sized", files[5],
+    field("the draft in the break", "\"National Draft\" is not one the Break phase holds",
+          [&](SeasonRecord& r) { r.calendar.weekEvents[at(2)] = "National Draft"; });
+    field("an unknown event", "\"Grand Final Replay\" is not one",
+          [&](SeasonRecord& r) { r.calendar.weekEvents[at(round5)] = "Grand Final Replay"; });
+    field("a week a day late", "not 7 days after week 28",
+          [&](SeasonRecord& r) { r.calendar.weekDates[at(round5)] += 1; });
+    field("a calendar of another year", "as the year 2021 starts",
+          [](SeasonRecord& r) { r.year = static_cast<std::int16_t>(r.year + 1); });
+    cases.push_back({"a roster list never sized", files[5], "it lacks Cats Player1",
                      [&](const fs::path& g) { writeTeamList(g / current / kListsFolder, "Cats", TeamListFile{}); }});
-    cases.push_back({"a database without a table", files[3],
+    cases.push_back({"a database without a table", files[3], "lacks its table Injury",
                      [&](const fs::path& g) { Database(g / files[3]).exec("DROP TABLE Injury"); }});
-    cases.push_back({"settings zone value 250", files.back(), [&](const fs::path& g) {
+    // A line-up file is made again when damaged, but not over a folder.
+    for (const std::string& name :
+         {clubTextFile("Cats"), clubCurrent22File("Cats"), clubDefaultFile("Cats"), clubChangesFile("Cats")}) {
+        const fs::path file = current / kListsFolder / "Cats" / name;
+        cases.push_back({file.string() + " a folder", file, "a folder stands in its place",
+                         [file](const fs::path& g) { damage(g / file, Damage::Folder); }});
+    }
+    cases.push_back({"settings zone value 250", files.back(), "(250) is not from 0 to 100", [&](const fs::path& g) {
                          SettingsRecord s = factorySettings();
                          s.areaTable[2][1][5] = 250;
                          writeFileAtomic(g / files.back(), encodeSettings(s));
@@ -190,12 +247,17 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
         const fs::path copy = copyGame(game);
         k.harm(copy);
         const bool there = fs::exists(copy / k.file);
-        const std::string before = there ? bytesOf(copy / k.file) : std::string();
+        const bool folder = fs::is_directory(copy / k.file);
+        const std::string before = there && !folder ? bytesOf(copy / k.file) : std::string();
+        const auto files = careerFiles(copy / career);
         const std::optional<std::string> message = load(copy);
         ASSERT_TRUE(message.has_value()) << k.name << ": the career opened";
         EXPECT_NE(message->find(k.file.filename().string()), std::string::npos) << k.name << ": " << *message;
+        EXPECT_NE(message->find(k.reason), std::string::npos) << k.name << ": not told why: " << *message;
         EXPECT_EQ(fs::exists(copy / k.file), there) << k.name;
-        if (there) EXPECT_EQ(bytesOf(copy / k.file), before) << k.name << ": the damaged file was changed";
+        EXPECT_EQ(fs::is_directory(copy / k.file), folder) << k.name;
+        if (there && !folder) EXPECT_EQ(bytesOf(copy / k.file), before) << k.name << ": the damaged file was changed";
+        EXPECT_TRUE(careerFiles(copy / career) == files) << k.name << ": the load wrote to the career";
     }
     fs::remove_all(copyGame(game));
 }
@@ -289,27 +351,15 @@ TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
     fs::remove_all(copyGame(game));
 }
 
-// Every file of a career, with its identity, size and time of change: a
-// refused load changes none, replaces none and makes none.
-std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> careerFiles(const fs::path& careerRoot) {
-    std::map<fs::path, std::tuple<std::uint64_t, std::int64_t, std::int64_t>> files;
-    for (const auto& e : fs::recursive_directory_iterator(careerRoot)) {
-        struct stat st {};
-        if (::stat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            files[fs::relative(e.path(), careerRoot)] = {st.st_ino, st.st_size,
-                                                         st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
-    }
-    return files;
-}
-
-// Loads a harmed copy that must be refused: the message names `file`, and
-// nothing of the career was written.
+// Loads a harmed copy that must be refused: the message names `file` and
+// says why in the words `reason`, and nothing of the career was written.
 void expectNamedBeforeAnyWrite(const fs::path& copy, const fs::path& careerRoot, const std::string& file,
-                               const std::string& what) {
+                               const std::string& reason, const std::string& what) {
     const auto before = careerFiles(careerRoot);
     const std::optional<std::string> message = load(copy);
     ASSERT_TRUE(message.has_value()) << what << ": the career opened";
     EXPECT_NE(message->find(file), std::string::npos) << what << ": " << *message;
+    EXPECT_NE(message->find(reason), std::string::npos) << what << ": not told why: " << *message;
     EXPECT_TRUE(careerFiles(careerRoot) == before) << what << ": the load wrote to the career";
 }
 
@@ -543,12 +593,13 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     struct Case {
         std::string what;
         std::string named;
+        std::string reason;  // why, in the message's words
         std::function<void(const fs::path& game)> harm;
         fs::path from = {};  // the game folder to harm a copy of, when not `game`
     };
     std::vector<Case> cases;
-    const auto pairs = [&](std::string what, std::function<void(FixtureFile&)> edit) {
-        cases.push_back({std::move(what), std::string(kScheduleDataFile), [=](const fs::path& g) {
+    const auto pairs = [&](std::string what, std::string reason, std::function<void(FixtureFile&)> edit) {
+        cases.push_back({std::move(what), std::string(kScheduleDataFile), std::move(reason), [=](const fs::path& g) {
                              FixtureFile f = readFixtureFile(g / fixtureFile);
                              edit(f);
                              writeFixtureFile(g / fixtureFile, f);
@@ -558,20 +609,25 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         FixtureRound* r = findRound(rounds, round);
         return (*(homeSide ? r->homeTeams : r->awayTeams))[static_cast<std::size_t>(match)];
     };
-    pairs("a club against itself", [&](FixtureFile& f) { slot(f.seasonRounds, 7, false, 1) = home(7, 1); });
-    pairs("a club twice in a round", [&](FixtureFile& f) { slot(f.seasonRounds, 7, true, 2) = home(7, 1); });
-    pairs("a club the career lacks", [&](FixtureFile& f) { slot(f.seasonRounds, 3, true, 2) = "Tigerz"; });
-    pairs("a match of one club", [&](FixtureFile& f) { slot(f.seasonRounds, 5, false, 1).clear(); });
-    pairs("a bye played, a match lost", [&](FixtureFile& f) { slot(f.seasonRounds, 12, true, 1) = resting; });
-    pairs("a pre-season club the career lacks",
+    pairs("a club against itself", "plays twice in season round 7",
+          [&](FixtureFile& f) { slot(f.seasonRounds, 7, false, 1) = home(7, 1); });
+    pairs("a club twice in a round", "plays twice in season round 7",
+          [&](FixtureFile& f) { slot(f.seasonRounds, 7, true, 2) = home(7, 1); });
+    pairs("a club the career lacks", "season round 3 names Tigerz, who is not one of the career's clubs",
+          [&](FixtureFile& f) { slot(f.seasonRounds, 3, true, 2) = "Tigerz"; });
+    pairs("a match of one club", "match 1 of season round 5 has one club only",
+          [&](FixtureFile& f) { slot(f.seasonRounds, 5, false, 1).clear(); });
+    pairs("a bye played, a match lost", "each club plays as many as the others",
+          [&](FixtureFile& f) { slot(f.seasonRounds, 12, true, 1) = resting; });
+    pairs("a pre-season club the career lacks", "pre-season round 1 names Tigerz",
           [&](FixtureFile& f) { slot(f.preseasonRounds, 1, true, 1) = "Tigerz"; });
     // A round stops at its first empty match: every later match of it, and
     // a match emptied at its end, would never be played.
-    pairs("a round's first match emptied", [&](FixtureFile& f) {
+    pairs("a round's first match emptied", "is empty, and later matches of the round are not", [&](FixtureFile& f) {
         slot(f.seasonRounds, 7, true, 1).clear();
         slot(f.seasonRounds, 7, false, 1).clear();
     });
-    pairs("a round's last match emptied", [&](FixtureFile& f) {
+    pairs("a round's last match emptied", "holds 8 matches, where the fixture's rounds hold 9", [&](FixtureFile& f) {
         const int last = findRound(f.seasonRounds, 7)->slotCount();
         slot(f.seasonRounds, 7, true, last).clear();
         slot(f.seasonRounds, 7, false, last).clear();
@@ -579,9 +635,10 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
 
     // A season record behind the results stored would play rounds again.
     const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(c.root)).calendar;
-    const auto behind = [&](std::string what, int round, int played, std::vector<std::pair<int, int>> stored) {
+    const auto behind = [&](std::string what, std::string reason, int round, int played,
+                            std::vector<std::pair<int, int>> stored) {
         const int week = weekOf(calendar, "Season", round);
-        cases.push_back({std::move(what), std::string(kSeasonDataFile), [=](const fs::path& g) {
+        cases.push_back({std::move(what), std::string(kSeasonDataFile), std::move(reason), [=](const fs::path& g) {
                              editSeasonRecord(g / career, [&](SeasonRecord& r) {
                                  r.weekIndex = static_cast<std::int16_t>(week);
                                  r.taskStep = static_cast<std::int16_t>(played > 0 ? 9 : 0);
@@ -596,52 +653,61 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
                                          {rnd, home(rnd, m), std::string("Elsewhere")});
                          }});
     };
-    behind("the season record set back a week", 5, 0, {{4, 9}, {5, 9}});
-    behind("the season record counting fewer matches than stored", 5, 3, {{5, 9}});
-    behind("a later round stored", 4, 9, {{4, 9}, {5, 2}});
+    behind("the season record set back a week", "it counts 0 matches played in Season round 5, and 9 are stored", 5, 0,
+           {{4, 9}, {5, 9}});
+    behind("the season record counting fewer matches than stored", "it counts 3 matches played in Season round 5", 5, 3,
+           {{5, 9}});
+    behind("a later round stored", "2 results of later rounds are stored", 4, 9, {{4, 9}, {5, 2}});
 
     for (const std::string& archive : {yearDb(year - 1), yearDataDb(year - 1)}) {
         const fs::path file = career / kHistoryFolder / archive;
-        for (const auto& [how, what] :
-             {std::pair{Damage::Empty, "empty"}, std::pair{Damage::Truncated, "truncated"},
-              std::pair{Damage::RandomBytes, "random bytes"}, std::pair{Damage::Deleted, "deleted"}})
+        for (const auto& [how, what, why] :
+             {std::tuple{Damage::Empty, "empty", "the file is empty"},
+              std::tuple{Damage::Truncated, "truncated", "malformed"},
+              std::tuple{Damage::RandomBytes, "random bytes", "the file is not a database"},
+              std::tuple{Damage::Deleted, "deleted", "is missing"}})
             cases.push_back(
-                {archive + " " + what, archive, [file, how = how](const fs::path& g) { damage(g / file, how); }});
-        cases.push_back({archive + " scrambled past its head", archive, [file](const fs::path& g) {
-                             std::string b = bytesOf(g / file);
-                             ASSERT_GT(b.size(), 3 * 4096u);
-                             for (std::size_t i = 4096; i < 3 * 4096; ++i) b[i] = static_cast<char>(b[i] ^ 0x5A);
-                             writeBytes(g / file, b);
-                         }});
-        cases.push_back({archive + " without its table", archive, [file](const fs::path& g) {
-                             Database db(g / file);
-                             db.exec(db.hasTable("LadderNormal") ? "DROP TABLE LadderNormal" : "DROP TABLE Ratings");
-                         }});
+                {archive + " " + what, archive, why, [file, how = how](const fs::path& g) { damage(g / file, how); }});
+        cases.push_back(
+            {archive + " scrambled past its head", archive, "the database cannot be read", [file](const fs::path& g) {
+                 std::string b = bytesOf(g / file);
+                 ASSERT_GT(b.size(), 3 * 4096u);
+                 for (std::size_t i = 4096; i < 3 * 4096; ++i) b[i] = static_cast<char>(b[i] ^ 0x5A);
+                 writeBytes(g / file, b);
+             }});
+        cases.push_back(
+            {archive + " without its table", archive, "the database lacks its table", [file](const fs::path& g) {
+                 Database db(g / file);
+                 db.exec(db.hasTable("LadderNormal") ? "DROP TABLE LadderNormal" : "DROP TABLE Ratings");
+             }});
     }
 
     // An archive of another year in its place, or emptied.
     const fs::path statsArchive = career / kHistoryFolder / yearDb(year - 1);
     const fs::path dataArchive = career / kHistoryFolder / yearDataDb(year - 1);
-    const auto archiveSql = [&](std::string what, const fs::path& file, std::string sql) {
-        cases.push_back({std::move(what), file.filename().string(),
+    const auto archiveSql = [&](std::string what, const fs::path& file, std::string reason, std::string sql) {
+        cases.push_back({std::move(what), file.filename().string(), std::move(reason),
                          [file, sql](const fs::path& g) { Database(g / file).exec(sql); }});
     };
     {
         Database archive(game / statsArchive, OpenMode::ReadOnly);
         const std::string player = archive.scalar("SELECT Name FROM AllPlayerStats WHERE Games > 0").toText();
-        archiveSql("the stats archive of another year", statsArchive,
+        archiveSql("the stats archive of another year", statsArchive, "'s games of " + std::to_string(year - 2),
                    "UPDATE " + quoteIdentifier(player) + " SET Year = Year - 1");
     }
-    archiveSql("the results archive of another year", dataArchive, "UPDATE TeamResults SET Rnd = Rnd + 3");
-    archiveSql("the stats archive emptied", statsArchive, "DELETE FROM AllPlayerStats");
-    archiveSql("the results archive emptied", dataArchive, "DELETE FROM TeamResults");
+    archiveSql("the results archive of another year", dataArchive, "it is another year's",
+               "UPDATE TeamResults SET Rnd = Rnd + 3");
+    archiveSql("the stats archive emptied", statsArchive, "its table AllPlayerStats is empty",
+               "DELETE FROM AllPlayerStats");
+    archiveSql("the results archive emptied", dataArchive, "its table TeamResults is empty", "DELETE FROM TeamResults");
     // The running season's tables emptied.
     const fs::path seasonData = career / kCurrentFolder / kDataFolder / kSeasonDataDb;
     const fs::path playerHistory = career / kHistoryFolder / kPlayerHistoryDb;
-    archiveSql("the ladder emptied", seasonData, "DELETE FROM LadderNormal");
-    archiveSql("the career's player statistics emptied", playerHistory, "DELETE FROM AllPlayerStats");
+    archiveSql("the ladder emptied", seasonData, "lacks Blues's row of LadderNormal", "DELETE FROM LadderNormal");
+    archiveSql("the career's player statistics emptied", playerHistory, "lacks every row of AllPlayerStats",
+               "DELETE FROM AllPlayerStats");
     cases.push_back({"an older copy of the career's player statistics, in the season", std::string(kPlayerHistoryDb),
-                     [&](const fs::path& g) {
+                     "row of AllPlayerStats. It was emptied or replaced by an older copy", [&](const fs::path& g) {
                          editSeasonRecord(g / career, [&](SeasonRecord& r) {
                              r.weekIndex = static_cast<std::int16_t>(weekOf(calendar, "Season", 5));
                              r.taskStep = 0;
@@ -654,12 +720,14 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     // A roster against the roster table: a player dropped, or another club's
     // added (not the Cats', whose staged roster lands first).
     const fs::path lists = career / kCurrentFolder / kListsFolder;
-    cases.push_back({"a Lions player dropped from their roster", clubListFile("Lions"), [lists](const fs::path& g) {
+    cases.push_back({"a Lions player dropped from their roster", clubListFile("Lions"),
+                     "it lacks Lions Player3, whom the career lists at the club", [lists](const fs::path& g) {
                          TeamListFile lions = readTeamList(g / lists, "Lions");
                          lions.players.erase(lions.players.begin() + 3);
                          writeTeamList(g / lists, "Lions", lions);
                      }});
-    cases.push_back({"a Lions player added to the Swans' roster", clubListFile("Swans"), [lists](const fs::path& g) {
+    cases.push_back({"a Lions player added to the Swans' roster", clubListFile("Swans"),
+                     "it holds Lions Player2, whom the career lists at Lions", [lists](const fs::path& g) {
                          TeamListFile swans = readTeamList(g / lists, "Swans");
                          swans.players.push_back(readTeamList(g / lists, "Lions").players[2]);
                          writeTeamList(g / lists, "Swans", swans);
@@ -668,44 +736,70 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     // Files a later week reads: the crop the drafts draft from, and the
     // national draft's record the rookie draft reads.
     cases.push_back({"the rookie crop deleted", clubListFile(rookieClub),
+                     "is missing, and the season's drafts will draft from it",
                      [lists](const fs::path& g) { fs::remove(teamListPath(g / lists, rookieClub)); }});
     const fs::path nationalRecord = fs::path(kHistoryFolder) / draftFile(year, kNationalDraftTag);
-    cases.push_back({"the national draft held, its record missing", nationalRecord.string(), [&](const fs::path& g) {
-                         editSeasonRecord(g / career, [](SeasonRecord& r) { r.taskStep = 2; });
-                     }});
-    cases.push_back({"the national draft's record of random bytes", nationalRecord.string(),
+    cases.push_back(
+        {"the national draft held, its record missing", nationalRecord.string(),
+         "is missing, and the National Draft of " + std::to_string(year) + " was held",
+         [&](const fs::path& g) { editSeasonRecord(g / career, [](SeasonRecord& r) { r.taskStep = 2; }); }});
+    cases.push_back({"the national draft's record of random bytes", nationalRecord.string(), "damaged file",
                      [career, nationalRecord](const fs::path& g) {
                          writeBytes(g / career / nationalRecord, std::string(300, '\x5A'));
                      }});
 
     const fs::path picks = career / draftFile(year, kNationalDraftTag);
     ASSERT_EQ(fs::path(draftPickFilePath(c.root, year)).filename(), picks.filename());
-    cases.push_back(
-        {"pick file deleted", picks.filename().string(), [picks](const fs::path& g) { fs::remove(g / picks); }});
-    cases.push_back(
-        {"pick file emptied", picks.filename().string(), [picks](const fs::path& g) { writeBytes(g / picks, ""); }});
+    cases.push_back({"pick file deleted", picks.filename().string(),
+                     "is missing, and the trade week of " + std::to_string(year) + " traded 1 draft picks",
+                     [picks](const fs::path& g) { fs::remove(g / picks); }});
+    cases.push_back({"pick file emptied", picks.filename().string(),
+                     "is empty, and the trade week of " + std::to_string(year) + " traded 1 draft picks",
+                     [picks](const fs::path& g) { writeBytes(g / picks, ""); }});
     cases.push_back({"pick file deleted, its trade week stored by an older build", picks.filename().string(),
+                     "is missing, and the trade week of " + std::to_string(year) + " traded draft picks",
                      [picks, career, year](const fs::path& g) {
                          fs::remove(g / picks);
                          Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
                              .exec("UPDATE TradeWeekStored SET Picks = NULL WHERE Year = ?", {year});
                      }});
     cases.push_back({"another year's pick file, as many picks of other clubs", picks.filename().string(),
-                     [picks](const fs::path& g) {
+                     "holds the Lions' round 1 pick to the Crows", [picks](const fs::path& g) {
                          DraftFile other = resetDraftFile(static_cast<int>(leagueClubs().size()) + 1);
                          appendTradedPick(other, 1, "Lions", "Crows");
                          writeDraftFile(g / picks, other);
                      }});
     cases.push_back({"last year's pick file, one pick where the year traded two", picks.filename().string(),
+                     "holds 1 traded picks, and the trade week of " + std::to_string(year) + " traded 2",
                      [career, year](const fs::path& g) {
                          Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
                              .exec("UPDATE TradeWeekStored SET Picks = 2 WHERE Year = ?", {year});
                      }});
-    cases.push_back({"pick file emptied, its trade week's row deleted", picks.filename().string(),
+    cases.push_back({"pick file emptied, its trade week's row deleted", picks.filename().string(), "cannot be trusted",
                      [picks, career, year](const fs::path& g) {
                          writeBytes(g / picks, "");
                          Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
                              .exec("DELETE FROM TradeWeekStored WHERE Year = ?", {year});
+                     }});
+
+    // A Crows player moved to the Eagles, the Crows' roster as it was: the
+    // roster read first is the one behind.
+    cases.push_back({"a Crows player on the Eagles' roster and the Crows' older one", clubListFile("Crows"),
+                     "it holds Crows Player2, whom the career lists at Eagles", [lists, career](const fs::path& g) {
+                         PlayerRecord moved = readTeamList(g / lists, "Crows").players[2];
+                         Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
+                             .exec("UPDATE Ratings SET team = 'Eagles' WHERE Name = ?", {moved.name});
+                         moved.team = "Eagles";
+                         TeamListFile eagles = readTeamList(g / lists, "Eagles");
+                         eagles.players.push_back(moved);
+                         writeTeamList(g / lists, "Eagles", eagles);
+                     }});
+    // A line-up file that can be neither read nor made again, found before
+    // the archives' stamps are kept.
+    cases.push_back({"the Crows' current 22 a folder, the archives' stamps lost", clubCurrent22File("Crows"),
+                     "a folder stands in its place", [lists, career](const fs::path& g) {
+                         damage(g / lists / "Crows" / clubCurrent22File("Crows"), Damage::Folder);
+                         fs::remove(g / career / kHistoryFolder / kArchiveChecksFile);
                      }});
 
     ASSERT_EQ(load(game), std::nullopt) << "the sound career opens";
@@ -744,17 +838,18 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     ASSERT_FALSE(staged.empty()) << "nothing staged beside the roster";
     const struct {
         const char* what;
+        const char* why;
         std::function<void(const fs::path& file)> harm;
     } stagedHarms[] = {
-        {"deleted", [](const fs::path& f) { fs::remove(f); }},
-        {"a digit of its name changed",
+        {"deleted", "has lost its staged file", [](const fs::path& f) { fs::remove(f); }},
+        {"a digit of its name changed", "has lost its staged file",
          [](const fs::path& f) {
              std::string name = f.filename().string();
              char& digit = name[name.find_last_of("0123456789")];
              digit = digit == '9' ? '0' : static_cast<char>(digit + 1);
              fs::rename(f, f.parent_path() / name);
          }},
-        {"scrambled, its size kept",
+        {"scrambled, its size kept", "is not what was staged",
          [](const fs::path& f) {
              std::string b = bytesOf(f);
              std::reverse(b.begin() + 10, b.end());
@@ -762,16 +857,16 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
          }},
     };
     for (const auto& k : stagedHarms)
-        cases.push_back({std::string("the staged roster ") + k.what, clubListFile("Cats"),
+        cases.push_back({std::string("the staged roster ") + k.what, clubListFile("Cats"), k.why,
                          [staged, harm = k.harm](const fs::path& g) { harm(g / staged); }});
     // The list's own row, damaged: each is named before any file lands.
     const fs::path listDb = fs::relative(weekCommitDb(c.root), game);
-    for (const auto& [what, sql] :
-         {std::pair{"cut to one byte", "UPDATE WeekFiles SET Bytes = x'01'"},
-          std::pair{"without its bytes", "UPDATE WeekFiles SET Bytes = NULL"},
-          std::pair{"listed twice",
-                    "INSERT INTO WeekFiles (Seq, Path, Bytes) SELECT Seq + 1, Path, Bytes FROM WeekFiles"}})
-        cases.push_back({std::string("the listed roster ") + what, clubListFile("Cats"),
+    for (const auto& [what, why, sql] :
+         {std::tuple{"cut to one byte", "not a sound file of their kind", "UPDATE WeekFiles SET Bytes = x'01'"},
+          std::tuple{"without its bytes", "the roster file is empty", "UPDATE WeekFiles SET Bytes = NULL"},
+          std::tuple{"listed twice", "is listed twice",
+                     "INSERT INTO WeekFiles (Seq, Path, Bytes) SELECT Seq + 1, Path, Bytes FROM WeekFiles"}})
+        cases.push_back({std::string("the listed roster ") + what, clubListFile("Cats"), why,
                          [listDb, sql = std::string(sql)](const fs::path& g) { Database(g / listDb).exec(sql); }});
 
     // The same rows, and the whole list, damaged after a kill just past each
@@ -798,18 +893,19 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
         const fs::path db = career / k.db;
         ASSERT_GT(listedRows(k.game / db, k.table), 0) << k.kind << ": nothing staged";
         const std::string table(k.table);
-        const auto row = [&](std::string what, std::function<void(std::string&)> edit) {
+        const auto row = [&](std::string what, std::string why, std::function<void(std::string&)> edit) {
             cases.push_back(
-                {k.kind + ": the listed roster " + what, clubListFile("Cats"),
+                {k.kind + ": the listed roster " + what, clubListFile("Cats"), std::move(why),
                  [db, table, catsRow, edit](const fs::path& g) { editListedBytes(g / db, table, catsRow, edit); },
                  k.game});
         };
-        row("cut to one byte", [](std::string& b) { b = "\x01"; });
-        row("emptied", [](std::string& b) { b.clear(); });
-        row("marked as another kind", [](std::string& b) { b[6] = '\x05'; });
-        row("with its size one more", [](std::string& b) { ++b[8]; });
-        row("with another CRC", [](std::string& b) { b[12] = static_cast<char>(b[12] ^ 0xFF); });
-        cases.push_back({k.kind + ": the listed roster listed twice", clubListFile("Cats"),
+        row("cut to one byte", "not a sound file of their kind", [](std::string& b) { b = "\x01"; });
+        row("emptied", "the roster file is empty", [](std::string& b) { b.clear(); });
+        row("marked as another kind", "not a sound file of their kind", [](std::string& b) { b[6] = '\x05'; });
+        row("with its size one more", "is not what was staged", [](std::string& b) { ++b[8]; });
+        row("with another CRC", "is not what was staged",
+            [](std::string& b) { b[12] = static_cast<char>(b[12] ^ 0xFF); });
+        cases.push_back({k.kind + ": the listed roster listed twice", clubListFile("Cats"), "is listed twice",
                          [db, table, catsRow](const fs::path& g) {
                              Database list(g / db);
                              const std::string t = quoteIdentifier(table);
@@ -821,19 +917,21 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
                          k.game});
         cases.push_back(
             {k.kind + ": every row of the list deleted", k.lost,
+             "the list of files its last committed step must write is gone",
              [db, table](const fs::path& g) { Database(g / db).exec("DELETE FROM " + quoteIdentifier(table)); },
              k.game});
     }
 
     // In the season too, the crop the drafts will draft from.
     cases.push_back({"the rookie crop deleted in the season", clubListFile(rookieClub),
+                     "is missing, and the season's drafts will draft from it",
                      [lists](const fs::path& g) { fs::remove(teamListPath(g / lists, rookieClub)); }, killed[0].game});
 
     for (const Case& k : cases) {
         const fs::path copy = copyGame(k.from.empty() ? game : k.from);
         k.harm(copy);
         ASSERT_FALSE(HasFatalFailure()) << k.what;
-        expectNamedBeforeAnyWrite(copy, copy / career, k.named, k.what);
+        expectNamedBeforeAnyWrite(copy, copy / career, k.named, k.reason, k.what);
     }
     // No pick traded: no pick file is needed. The staged roster lands.
     const fs::path copy = copyGame(game);
@@ -890,6 +988,23 @@ std::string clubWithALapsedPlayer(const fs::path& before, const fs::path& after)
     return {};
 }
 
+// A club that lost a player under contract to a club read after it (later in
+// the career's order) between the kept weeks `before` and `after`.
+std::string clubThatLostAPlayerOnward(const fs::path& before, const fs::path& after) {
+    Database was(before / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    Database now(after / kCurrentFolder / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly);
+    const std::vector<std::string> clubs = leagueClubs();
+    const auto order = [&](const std::string& club) { return std::find(clubs.begin(), clubs.end(), club); };
+    for (RecordSet rs = now.query("SELECT Name, team FROM Ratings WHERE Contract > 0"); !rs.eof(); rs.moveNext()) {
+        const SqlValue then = was.scalar("SELECT team FROM Ratings WHERE Name = ?", {rs.getText("Name")});
+        if (then.isNull()) continue;
+        const auto from = order(then.toText());
+        const auto to = order(rs.getText("team"));
+        if (from != clubs.end() && to != clubs.end() && from < to) return *from;
+    }
+    return {};
+}
+
 // The damage of a played career: its tables emptied, and its files put
 // back from earlier weeks or taken from another club or year, in the
 // season and through the break and the off-season. Each is named with its
@@ -919,23 +1034,25 @@ TEST(CareerDamage, EachDamageOfAPlayedCareerIsNamedBeforeAnythingIsWritten) {
         std::string at;  // the kept week harmed
         std::string what;
         std::string named;
+        std::string reason;  // why, in the message's words
         std::function<void(const fs::path& game)> harm;
     };
     std::vector<Case> cases;
-    const auto sql = [&](std::string at, std::string what, std::string named, fs::path db, std::string statement) {
-        cases.push_back({std::move(at), std::move(what), std::move(named),
+    const auto sql = [&](std::string at, std::string what, std::string named, std::string reason, fs::path db,
+                         std::string statement) {
+        cases.push_back({std::move(at), std::move(what), std::move(named), std::move(reason),
                          [db, statement](const fs::path& g) { Database(g / db).exec(statement); }});
     };
     // `file` (in the game folder) put back as it was at the kept week `from`.
-    const auto older = [&](std::string at, std::string from, fs::path file, std::string named) {
-        cases.push_back({std::move(at), "its " + file.string() + " of " + from, std::move(named),
+    const auto older = [&](std::string at, std::string from, fs::path file, std::string named, std::string reason) {
+        cases.push_back({std::move(at), "its " + file.string() + " of " + from, std::move(named), std::move(reason),
                          [from = p.kept.at(from), file](const fs::path& g) {
                              fs::copy_file(from / file, g / file, fs::copy_options::overwrite_existing);
                          }});
     };
     const auto crowsRecordAsCats = [&](std::string at) {
         cases.push_back({std::move(at), "the Crows' club record over the Cats'", "Cats/" + std::string(kTeamDataFile),
-                         [lists](const fs::path& g) {
+                         "is another club's", [lists](const fs::path& g) {
                              fs::copy_file(clubRecordPath(g / lists, "Crows"), clubRecordPath(g / lists, "Cats"),
                                            fs::copy_options::overwrite_existing);
                          }});
@@ -943,44 +1060,72 @@ TEST(CareerDamage, EachDamageOfAPlayedCareerIsNamedBeforeAnythingIsWritten) {
     const std::string seasonData(kSeasonDataDb), seasonStats(kSeasonStatsDb);
 
     // In the season: a match's tables emptied, results and games put back.
-    sql("round 11", "its results deleted", seasonData, data / kSeasonDataDb, "DELETE FROM TeamResults");
-    older("round 11", "round 6", data / kSeasonDataDb, seasonData);
-    older("round 11", "round 6", data / kSeasonStatsDb, seasonStats);
-    sql("round 11", "the coaches' season emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM AllCoachStats");
-    sql("round 11", "the votes emptied", seasonData, data / kSeasonDataDb, "DELETE FROM Votes");
-    sql("round 11", "the injuries emptied", seasonData, data / kSeasonDataDb, "DELETE FROM Injury");
-    sql("round 11", "the development points emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM Plim");
-    sql("round 11", "the roster table emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM Ratings");
-    cases.push_back({"round 11", "a player's game table dropped", seasonStats, [data](const fs::path& g) {
-                         Database stats(g / data / kSeasonStatsDb);
-                         const std::string name =
-                             stats.scalar("SELECT Name FROM AllPlayerStats WHERE Games > 0 LIMIT 1").toText();
-                         stats.exec("DROP TABLE " + quoteIdentifier(name));
-                     }});
+    sql("round 11", "its results deleted", seasonData, "the 0 season results of TeamResults make 0",
+        data / kSeasonDataDb, "DELETE FROM TeamResults");
+    older("round 11", "round 6", data / kSeasonDataDb, seasonData, "is behind the other");
+    older("round 11", "round 6", data / kSeasonStatsDb, seasonStats, "is behind the season record");
+    sql("round 11", "the coaches' season emptied", seasonStats, "lacks Blues's row of AllCoachStats",
+        data / kSeasonStatsDb, "DELETE FROM AllCoachStats");
+    sql("round 11", "the votes emptied", seasonData, "its table Votes holds 0 rows", data / kSeasonDataDb,
+        "DELETE FROM Votes");
+    sql("round 11", "the injuries emptied", seasonData, "it lacks the injury of", data / kSeasonDataDb,
+        "DELETE FROM Injury");
+    sql("round 11", "the development points emptied", seasonStats, "'s row of Plim", data / kSeasonStatsDb,
+        "DELETE FROM Plim");
+    sql("round 11", "the roster table emptied", seasonStats, "its table Ratings disagrees with the rosters of",
+        data / kSeasonStatsDb, "DELETE FROM Ratings");
+    cases.push_back(
+        {"round 11", "a player's game table dropped", seasonStats, "it lacks the table of", [data](const fs::path& g) {
+             Database stats(g / data / kSeasonStatsDb);
+             const std::string name = stats.scalar("SELECT Name FROM AllPlayerStats WHERE Games > 0 LIMIT 1").toText();
+             stats.exec("DROP TABLE " + quoteIdentifier(name));
+         }});
     // Another year's fixture, the Crows' record, and older copies.
     older("round 11", "after lists", career / kCurrentFolder / "schedule" / kScheduleDataFile,
-          std::string(kScheduleDataFile));
+          std::string(kScheduleDataFile), "It is another year's or an older copy");
     crowsRecordAsCats("round 11");
-    older("round 11", "round 6", lists / "Cats" / kTeamDataFile, "Cats/" + std::string(kTeamDataFile));
-    older("round 11", "round 6", lists / "Cats" / clubListFile("Cats"), clubListFile("Cats"));
-    older("round 11", "round 6", career / kHistoryFolder / kPlayerHistoryDb, std::string(kPlayerHistoryDb));
-    older("round 11", "round 6", career / coach, coach);
+    older("round 11", "round 6", lists / "Cats" / kTeamDataFile, "Cats/" + std::string(kTeamDataFile),
+          "it lacks the nominations of season round 6");
+    older("round 11", "round 6", lists / "Cats" / clubListFile("Cats"), clubListFile("Cats"),
+          "is behind the season's tables");
+    older("round 11", "round 6", career / kHistoryFolder / kPlayerHistoryDb, std::string(kPlayerHistoryDb),
+          "career games for");
+    older("round 11", "round 6", career / coach, coach, "goals of Cats this season");
 
     // Through the break and the off-season: the season record two weeks
     // old, and week 5's at week 10.
-    older("break 3", "break 1", career / kSeasonDataFile, std::string(kSeasonDataFile));
-    older("after draft", "draft", career / kSeasonDataFile, std::string(kSeasonDataFile));
-    older("after draft", "before trades", career / kSeasonDataFile, std::string(kSeasonDataFile));
-    older("after draft", "before trades", data / kSeasonStatsDb, seasonStats);
+    older("break 3", "break 1", career / kSeasonDataFile, std::string(kSeasonDataFile), "is behind the steps stored");
+    older("after draft", "draft", career / kSeasonDataFile, std::string(kSeasonDataFile), "is behind the steps stored");
+    older("after draft", "before trades", career / kSeasonDataFile, std::string(kSeasonDataFile),
+          "is behind the steps stored");
+    older("after draft", "before trades", data / kSeasonStatsDb, seasonStats, "is behind the season record");
     const std::string lapsedClub =
         clubWithALapsedPlayer(p.kept.at("before trades") / career, p.kept.at("after draft") / career);
     ASSERT_FALSE(lapsedClub.empty()) << "no club's re-signing order lost a player at the roll-over";
     older("after draft", "before trades", lists / lapsedClub / kTeamDataFile,
-          lapsedClub + "/" + std::string(kTeamDataFile));
+          lapsedClub + "/" + std::string(kTeamDataFile), "is older than the year's roll-over of contracts");
     crowsRecordAsCats("after draft");
-    sql("after draft", "the reports emptied", seasonData, data / kSeasonDataDb, "DELETE FROM Report");
-    sql("after draft", "the roster table emptied", seasonStats, data / kSeasonStatsDb, "DELETE FROM Ratings");
-    older("after lists", "after draft", career / kHistoryFolder / kPlayerHistoryDb, std::string(kPlayerHistoryDb));
+    sql("after draft", "the reports emptied", seasonData, "it lacks the report of", data / kSeasonDataDb,
+        "DELETE FROM Report");
+    sql("after draft", "the roster table emptied", seasonStats, "its table Ratings disagrees with the rosters of",
+        data / kSeasonStatsDb, "DELETE FROM Ratings");
+    older("after lists", "after draft", career / kHistoryFolder / kPlayerHistoryDb, std::string(kPlayerHistoryDb),
+          "'s row of AllPlayerStats. It was emptied or replaced by an older copy");
+    // A roster from before the trade week, one of its players since moved to
+    // a club read after it.
+    const std::string traded =
+        clubThatLostAPlayerOnward(p.kept.at("before trades") / career, p.kept.at("after draft") / career);
+    ASSERT_FALSE(traded.empty()) << "no player moved onward between the trade week and the draft";
+    older("after draft", "before trades", lists / traded / clubListFile(traded), clubListFile(traded),
+          "whom the career lists at");
+    // Another career's season statistics: its players are on no roster here.
+    CycleCareer other;
+    const fs::path otherStats = other.root / kCurrentFolder / kDataFolder / kSeasonStatsDb;
+    cases.push_back({"round 11", "another career's seasonStats.mdb", seasonStats,
+                     "whom neither playerHistory.mdb nor the club's roster file",
+                     [otherStats, data](const fs::path& g) {
+                         fs::copy_file(otherStats, g / data / kSeasonStatsDb, fs::copy_options::overwrite_existing);
+                     }});
 
     for (const auto& [name, folder] : p.kept) {
         const fs::path copy = copyGame(folder);
@@ -991,7 +1136,7 @@ TEST(CareerDamage, EachDamageOfAPlayedCareerIsNamedBeforeAnythingIsWritten) {
         const fs::path copy = copyGame(p.kept.at(k.at));
         k.harm(copy);
         ASSERT_FALSE(HasFatalFailure()) << k.what;
-        expectNamedBeforeAnyWrite(copy, copy / career, k.named, k.at + ", " + k.what);
+        expectNamedBeforeAnyWrite(copy, copy / career, k.named, k.reason, k.at + ", " + k.what);
         fs::remove_all(copy);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "SelectionFixtures.h"
@@ -182,6 +183,24 @@ TEST_F(LineupFilesTest, RoundOneListsNoChangesOutsideTheFinals) {
         EXPECT_EQ(readChanges(dir.path(), "Blues"), c.listed ? got : LineupChanges{}) << phase << c.round;
         EXPECT_NE(slurp(file("Blueschanges.txt")).find("IN\r\n"), std::string::npos);
     }
+}
+
+// A folder where a line-up file belongs is a read failure of the game's
+// own kind, naming the file, for the reader and for a save that reads the
+// line-up it replaces.
+TEST_F(LineupFilesTest, AFolderInALineupFilesPlaceIsNamed) {
+    fs::create_directories(file("Bluescurrent22.txt"));
+    const auto named = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const LineupFileError& e) {
+            return std::string(e.what()).find(file("Bluescurrent22.txt").string()) != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(named([&] { readCurrentLineup(dir.path(), "Blues"); }));
+    EXPECT_TRUE(named([&] { saveDefault(dir.path(), "Blues", lineupOf("P"), 2, SeasonPhase::Season, newTeamList()); }));
+    EXPECT_TRUE(fs::is_directory(file("Bluescurrent22.txt")));
 }
 
 TEST_F(LineupFilesTest, AnInterruptedSaveLeavesTheOldLineupWhole) {

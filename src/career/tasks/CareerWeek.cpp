@@ -197,6 +197,7 @@ CheckedCareer checkBeforeWriting(const CareerPaths& paths, ArchiveStamps& archiv
     if (auto problem = checkCareerArchives(root, record, archivesChecked)) throw CareerLoadError(*problem);
     checked.fixture = readCareerFixture(paths.fixtureFile(), record);
     if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = checkLineupFiles(root, record)) throw CareerLoadError(*problem);
     checked.workWaits = checkCutShortWork(paths, root, paths.current(), record, checked.fixture);
     return checked;
 }
@@ -366,8 +367,6 @@ std::string CareerWeek::open() {
     if (jobsPending && openError_.empty()) {
         if (auto problem = checkCareerRosters(root, readRecord())) throw CareerLoadError(*problem);
     }
-    // Archives found sound are not checked in full again while unchanged.
-    keepArchiveStamps(paths.history(), archivesChecked);
     startWeek();
     // Damaged line-up files are picked or written again, and the player told.
     std::vector<std::string> notes;
@@ -386,6 +385,9 @@ std::string CareerWeek::open() {
             throw CareerLoadError(std::string("The clubs' line-ups could not be mended: ") + e.what());
         }
     }
+    // Archives found sound are not checked in full again while unchanged;
+    // kept only once nothing can refuse the load.
+    keepArchiveStamps(paths.history(), archivesChecked);
     const std::vector<Task> tasks = weekTasks(week());
     if (!isChristmasWeek(week()) && state_.taskStep >= static_cast<int>(tasks.size())) {
         observer_.message("Quendara Career Portal", "The season record " + recordFile.string() + " holds task step " +

@@ -30,6 +30,7 @@
 #include "market/Draft.h"
 #include "market/DraftFile.h"
 #include "market/TradeStore.h"
+#include "matchday/LineupFiles.h"
 
 namespace quendara {
 
@@ -388,6 +389,33 @@ bool newListsMade(const SeasonRecord& record) {
 
 }  // namespace
 
+namespace {
+
+// A player seasonStats.mdb lists whom playerHistory.mdb lacks: the history
+// is behind, unless the club's roster lacks him too, when seasonStats.mdb
+// is the one that is not the career's.
+std::string lackedByHistory(const fs::path& careerRoot, const std::string& club, const std::string& name,
+                            const fs::path& statsFile, const fs::path& historyFile) {
+    const fs::path lists = careerRoot / kCurrentFolder / kListsFolder;
+    bool onRoster = true;
+    try {
+        const std::shared_ptr<const TeamListFile> roster = readSharedTeamList(lists, club);
+        onRoster = false;
+        for (std::size_t i = 1; i < roster->players.size(); ++i)
+            onRoster = onRoster || lowerAscii(roster->players[i].name) == lowerAscii(name);
+    } catch (const RecordFileError&) {
+        // A roster that cannot be read is named by its own check.
+    }
+    if (!onRoster)
+        return "The career's database " + statsFile.string() + " is damaged: it lists " + name + " at " + club +
+               ", whom neither " + historyFile.filename().string() + " nor the club's roster file " +
+               teamListPath(lists, club).filename().string() + " holds. It is another career's copy.";
+    return "The career's database " + historyFile.string() + " is damaged: it lacks " + name +
+           "'s row of AllPlayerStats. It was emptied or replaced by an older copy.";
+}
+
+}  // namespace
+
 std::optional<std::string> checkSeasonTables(const fs::path& careerRoot, const SeasonRecord& record) {
     const fs::path data = careerRoot / kCurrentFolder / kDataFolder;
     const fs::path statsFile = pathNoCase(data, kSeasonStatsDb);
@@ -424,7 +452,7 @@ std::optional<std::string> checkSeasonTables(const fs::path& careerRoot, const S
             RecordSet season = seasonRow.query({name});
             if (season.eof()) return lacks(statsFile, name + "'s row of AllPlayerStats");
             RecordSet career = careerRow.query({name});
-            if (career.eof()) return lacks(historyFile, name + "'s row of AllPlayerStats");
+            if (career.eof()) return lackedByHistory(careerRoot, club, name, statsFile, historyFile);
             // The career's totals hold the season's games.
             const int games = season.isNull("Games") ? 0 : season.getInt("Games");
             const int careerGames = career.isNull("Games") ? 0 : career.getInt("Games");
@@ -688,6 +716,30 @@ std::optional<std::string> checkCareerRecordFiles(const fs::path& careerRoot, co
     return std::nullopt;
 }
 
+std::optional<std::string> checkLineupFiles(const fs::path& careerRoot, const SeasonRecord& record) {
+    const fs::path lists = careerRoot / kCurrentFolder / kListsFolder;
+    for (const std::string& club : *record.teamNames) {
+        if (club.empty()) continue;
+        for (const std::string& name :
+             {clubTextFile(club), clubCurrent22File(club), clubDefaultFile(club), clubChangesFile(club)}) {
+            fs::path file;
+            try {
+                file = clubFilePath(lists, club, name);
+            } catch (const LineupFileError& e) {
+                return e.what();
+            }
+            std::error_code ec;
+            const fs::file_status status = fs::status(file, ec);
+            // A missing one is written again.
+            if (!fs::exists(status) || fs::is_regular_file(status)) continue;
+            return "The line-up file " + file.string() +
+                   " cannot be read: " + (fs::is_directory(status) ? "a folder" : "something that is not a file") +
+                   " stands in its place, and it cannot be written again over it.";
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // Where the roster table puts each player: his club and whether his
@@ -737,8 +789,8 @@ namespace {
 
 // What a roster file holds against the roster table: each player there and
 // at the club (or, in the off-season, a lapsed one where the roll-over put
-// him), and each player the table lists at the club on it. The players met
-// on the rosters before are in `listedAt`.
+// him), and each player the table lists at the club on it. The roster met
+// first with each player is in `listedAt`.
 struct RosterAgainstTable {
     const std::map<std::string, RatingsPlace>& places;
     const SeasonRecord& record;
@@ -746,29 +798,56 @@ struct RosterAgainstTable {
     bool lapsedSentBack = false;
     Database& stats;
 
-    // A player on two rosters is named at once (the roster met second);
-    // the first thing the table disagrees on is returned in `offTable`.
-    std::optional<std::string> check(const std::string& club, const fs::path& file, const TeamListFile& list,
-                                     std::map<std::string, std::string>& listedAt,
-                                     std::optional<std::string>& offTable) const {
+    struct Listed {
+        std::string club;
+        fs::path file;
+    };
+    // A player on two rosters: the roster that holds him against the table
+    // is the one behind, whichever was read first.
+    struct Twice {
+        std::string name;
+        Listed first;
+        Listed second;
+    };
+
+    // The first thing the table disagrees on is returned in `offTable`.
+    void check(const std::string& club, const fs::path& file, const TeamListFile& list,
+               std::map<std::string, Listed>& listedAt, std::vector<Twice>& twice,
+               std::optional<std::string>& offTable) const {
         std::set<std::string> onList;
         for (std::size_t i = 1; i < list.players.size(); ++i) {
             const std::string& name = list.players[i].name;
             if (name.empty()) continue;
             const std::string key = lowerAscii(name);
             onList.insert(key);
-            if (const auto [at, fresh] = listedAt.emplace(key, club); !fresh)
-                return "The roster file " + file.string() + " is damaged: it holds " + name +
-                       ", who is on the roster of " + at->second + " too.";
+            if (const auto [at, fresh] = listedAt.emplace(key, Listed{club, file}); !fresh)
+                twice.push_back({name, at->second, {club, file}});
             if (!offTable) offTable = placeProblem(club, name);
         }
-        if (offTable) return std::nullopt;
+        if (offTable) return;
         for (const std::string& name : weekratings::listedUnderContract(stats, club))
             if (!onList.contains(lowerAscii(name))) {
                 offTable = "it lacks " + name + ", whom the career lists at the club";
                 break;
             }
-        return std::nullopt;
+    }
+
+    // A player on two rosters that the table finds no fault with (a lapsed
+    // one in the off-season): the roster of a club other than his is named,
+    // else the one read second.
+    std::optional<std::string> twiceProblem(const std::vector<Twice>& twice) const {
+        if (twice.empty()) return std::nullopt;
+        const Twice& t = twice.front();
+        const auto place = places.find(lowerAscii(t.name));
+        const bool firstHis = place != places.end() && lowerAscii(place->second.club) == lowerAscii(t.first.club);
+        const Listed& behind = firstHis ? t.second : t.first;
+        const Listed& his = firstHis ? t.first : t.second;
+        const bool secondHis = place != places.end() && lowerAscii(place->second.club) == lowerAscii(t.second.club);
+        if (!firstHis && !secondHis)
+            return "The roster file " + t.second.file.string() + " is damaged: it holds " + t.name +
+                   ", who is on the roster of " + t.first.club + " too.";
+        return "The roster file " + behind.file.string() + " is damaged: it holds " + t.name +
+               ", who is on the roster of " + his.club + " too, where the career lists him.";
     }
 
     std::optional<std::string> placeProblem(const std::string& club, const std::string& name) const {
@@ -846,7 +925,8 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
     const RosterAgainstTable table{places, record, lapsedMayStay, lapsedMayStay && rolledOver(stats, record.year),
                                    stats};
     RosterAgreement agreement(stats, data, statsFile, dataFile, careerStartDate(record), lastListsDate(record));
-    std::map<std::string, std::string> listedAt;  // lower-case name -> the roster file's club
+    std::map<std::string, RosterAgainstTable::Listed> listedAt;  // by lower-case name
+    std::vector<RosterAgainstTable::Twice> twice;
     std::vector<OffTable> offTable;
     for (const std::string& club : *record.teamNames) {
         if (club.empty()) continue;
@@ -861,11 +941,12 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
             return std::string("A roster file is damaged: ") + e.what();
         }
         std::optional<std::string> off;
-        if (auto problem = table.check(club, file, *list, listedAt, off)) return problem;
+        table.check(club, file, *list, listedAt, twice, off);
         if (off) offTable.push_back({club, file, *off});
         agreement.addRoster(club, file, *list);
     }
     if (auto problem = tableOrRoster(offTable, statsFile, pending)) return problem;
+    if (auto problem = table.twiceProblem(twice)) return problem;
     return agreement.problem();
 }
 

@@ -114,6 +114,11 @@ std::optional<std::string> checkYearFiles(const std::filesystem::path& careerRoo
 // and read whole.
 std::optional<std::string> checkCareerRecordFiles(const std::filesystem::path& careerRoot, const SeasonRecord& record);
 
+// Every club's line-up files (club list, current 22, default line-up and
+// changes) that are there: each a file. A damaged one is written again at
+// load, but a folder in its place can be neither read nor replaced.
+std::optional<std::string> checkLineupFiles(const std::filesystem::path& careerRoot, const SeasonRecord& record);
+
 // Every club's roster file: there, read whole, holding each player that the
 // career's Ratings lists for the club and nobody Ratings puts elsewhere or
 // another roster holds (but, in the off-season, players whose contracts
