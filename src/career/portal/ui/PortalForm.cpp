@@ -911,6 +911,9 @@ QWidget* PortalForm::buildTempOnly() {
     frame->setObjectName("frmTempOnly");
     auto* box = new QVBoxLayout(frame);
     box->setSpacing(2);
+    // It stays above a simulation's notes: the left column keeps its height.
+    const QMargins margins = box->contentsMargins();
+    box->setContentsMargins(margins.left(), 2, margins.right(), 2);
     chkHyper_ = new QCheckBox("Crazy Sim");
     chkHyper_->setObjectName("chkHyper");
     chkHyper_->setChecked(state_.crazySim);
