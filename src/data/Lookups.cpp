@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "data/Random.h"
 
@@ -115,8 +117,14 @@ std::string clubCode(std::string_view club) {
 }
 
 std::string clubOfCode(std::string_view code) {
-    for (const Club& c : kClubs) {
-        if (!code.empty() && clubCode(c.nickname) == code) return std::string(c.nickname);
+    // Worked out once: every text cell a grid shows asks.
+    static const std::vector<std::pair<std::string, std::string_view>> codes = [] {
+        std::vector<std::pair<std::string, std::string_view>> all;
+        for (const Club& c : kClubs) all.emplace_back(clubCode(c.nickname), c.nickname);
+        return all;
+    }();
+    for (const auto& [clubsCode, nickname] : codes) {
+        if (!code.empty() && clubsCode == code) return std::string(nickname);
     }
     return {};
 }

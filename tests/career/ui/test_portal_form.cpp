@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -209,9 +212,77 @@ TEST_F(PortalFormTest, CrazySimRunsOnThroughPhaseStartsShowingWhereItIsUntilEsc)
     EXPECT_EQ(record().weekIndex, stopped.weekIndex) << "no new week starts by itself";
     EXPECT_EQ(record().taskStep, stopped.taskStep);
     EXPECT_TRUE(progress->isHidden());
-    // Esc leaves the box as it is: the next Sim goes on season after season.
-    EXPECT_TRUE(child<QCheckBox>("chkHyper")->isChecked());
-    EXPECT_TRUE(state.crazySim);
+    // Esc stops crazy sim too: left on, the next phase start would go on.
+    EXPECT_FALSE(child<QCheckBox>("chkHyper")->isChecked());
+    EXPECT_FALSE(state.crazySim);
+}
+
+// A player stops crazy sim within the week he is in, by Esc on whatever
+// window has the keys or by the box, which stays in view while it runs; the
+// task panel follows the weeks it passes.
+TEST_F(PortalFormTest, CrazySimStopsWithinTheWeekByEscOrTheBoxAndThePanelFollowsTheWeeks) {
+    ASSERT_NE(open(), nullptr);
+    form->resize(1280, 760);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    answer = true;
+    auto* box = child<QCheckBox>("chkHyper");
+    // A click on the box's tick, where a player clicks it.
+    const auto clickBox = [box] {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        QTest::mouseClick(box, Qt::LeftButton, {},
+                          box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+    };
+    enum class Stop { Esc, Box };
+    struct Case {
+        Stop by;
+        const char* start;  // the Sim Entire button of the phase the case starts in
+        int pastRound;      // the season round it runs past before it is stopped
+    };
+    for (const Case& c : {Case{Stop::Esc, "cmdPre_SimEntire", 2}, Case{Stop::Box, "cmdSeason_SimEntire", 4}}) {
+        SCOPED_TRACE(c.by == Stop::Esc ? "Esc" : "the box");
+        clickBox();
+        ASSERT_TRUE(state.crazySim);
+        child<QPushButton>(c.start)->click();
+        bool boxInView = true;
+        std::string panelWrong;
+        ASSERT_TRUE(waitUntil([&] {
+            if (form->week().running()) {
+                boxInView = boxInView && box->isVisible() && !box->visibleRegion().isEmpty();
+                const char* shots = std::getenv("QUENDARA_FORM_SHOTS");
+                if (shots != nullptr && state.seasonPhase == SeasonPhase::Season)
+                    form->grab().save(QString::fromLocal8Bit(shots) + "/frmPreparation_crazySim.png");
+                for (const auto& [frame, phase] :
+                     {std::pair{"frmPre", SeasonPhase::Pre}, std::pair{"frmSeason", SeasonPhase::Season}}) {
+                    if (child<QGroupBox>(frame)->isVisible() != (state.seasonPhase == phase))
+                        panelWrong = std::string(frame) + " in week " + std::to_string(state.weekIndex);
+                }
+            }
+            return state.seasonPhase == SeasonPhase::Season && state.currentRound > c.pastRound;
+        })) << "week "
+            << state.weekIndex;
+        EXPECT_TRUE(boxInView) << "the Crazy Sim box is hidden while it runs";
+        EXPECT_EQ(panelWrong, "") << "the task panel shows another phase than the week's";
+
+        const int weekStopped = state.weekIndex;
+        if (c.by == Stop::Esc) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_Escape);
+        } else {
+            clickBox();
+        }
+        ASSERT_TRUE(waitUntil([&] { return !form->week().running(); }));
+        ASSERT_TRUE(waitUntil([&] { return child<QLabel>("lblSimProgress")->isHidden(); }));
+        for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents);
+        // The task under way may be the week's Advance; nothing after it.
+        EXPECT_LE(state.weekIndex, weekStopped + 1);
+        EXPECT_EQ(record().weekIndex, state.weekIndex);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(state.crazySim);
+        EXPECT_FALSE(state.simEntirePhase);
+        EXPECT_TRUE(child<QGroupBox>("frmSeason")->isVisible());
+        EXPECT_FALSE(child<QGroupBox>("frmPre")->isVisible());
+    }
 }
 
 TEST_F(PortalFormTest, TheChristmasMessageComesOnceAWeekUnlessCrazySim) {

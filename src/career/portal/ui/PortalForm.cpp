@@ -420,17 +420,16 @@ std::vector<std::string> join(std::vector<std::string> a, const std::vector<std:
 
 // The developer's buttons scroll in a few rows' room: the week's tasks and
 // the injuries keep theirs.
-QWidget* scrolledTempOnly(QWidget* tempOnly) {
-    if (tempOnly->findChildren<QPushButton*>().empty()) return tempOnly;
+QWidget* scrolledButtons(QWidget* buttons, int room) {
     auto* scroll = new QScrollArea;
     scroll->setObjectName("scrollTempOnly");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(tempOnly);
+    scroll->setWidget(buttons);
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    scroll->setMinimumWidth(tempOnly->sizeHint().width() + bar);
-    scroll->setFixedHeight(std::min(tempOnly->sizeHint().height(), 150));
+    scroll->setMinimumWidth(buttons->sizeHint().width() + bar);
+    scroll->setFixedHeight(std::min(buttons->sizeHint().height(), room));
     return scroll;
 }
 
@@ -492,24 +491,28 @@ void PortalForm::addProgressParts() {
     notes->addStretch();
 }
 
-// While a step's note shows it takes the room of the developer's panel
-// below the week's tasks, and the room is as tall as the taller: the
+// While a step's note shows it takes the room of the developer's buttons
+// below the "Temp Only" box, and the room is as tall as the taller: the
 // panels below never move and the window never grows when a note comes.
+// The Crazy Sim box stays in view, so a simulation can be stopped with it.
 QWidget* PortalForm::shareRoomWithNotes(QWidget* tempOnly) {
     tempOnly_ = tempOnly;
     auto* room = new QWidget;
     room->setObjectName("framNotesRoom");
     auto* layout = new QVBoxLayout(room);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(notes_);
     layout->addWidget(tempOnly_);
+    layout->addWidget(notes_);
     layout->addStretch();
+    const int whole = tempOnly_->sizeHint().height();
+    if (developer_ != nullptr) developer_->hide();
+    const int boxOnly = tempOnly_->sizeHint().height();
+    if (developer_ != nullptr) developer_->show();
     // The tallest the notes take at once: a step's note and the
     // simulation's line, each on two lines.
     const int line = lblLoading_->fontMetrics().lineSpacing();
     const int notesHeight = framLoading_->minimumSizeHint().height() + line + notes_->layout()->spacing() + 2 * line;
-    const int tempOnlyHeight = std::min(tempOnly_->sizeHint().height(), tempOnly_->maximumHeight());
-    room->setFixedHeight(std::max(notesHeight, tempOnlyHeight));
+    room->setFixedHeight(std::max(boxOnly + layout->spacing() + notesHeight, whole));
     fitNotes();
     return room;
 }
@@ -518,7 +521,7 @@ void PortalForm::fitNotes() {
     if (notes_ == nullptr || tempOnly_ == nullptr) return;
     const bool any = !framLoading_->isHidden() || !lblSimProgress_->isHidden() || !framPending_->isHidden();
     notes_->setVisible(any);
-    tempOnly_->setVisible(!any);
+    if (developer_ != nullptr) developer_->setVisible(!any);
 }
 
 void PortalForm::build() {
@@ -540,7 +543,7 @@ void PortalForm::build() {
     left->addWidget(tasks);
 
     addProgressParts();
-    left->addWidget(shareRoomWithNotes(scrolledTempOnly(buildTempOnly())));
+    left->addWidget(shareRoomWithNotes(buildTempOnly()));
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -908,16 +911,27 @@ QWidget* PortalForm::buildLinks() {
 QWidget* PortalForm::buildTempOnly() {
     auto* frame = new QGroupBox("Temp Only");
     frame->setObjectName("frmTempOnly");
-    auto* grid = new QGridLayout(frame);
-    grid->setVerticalSpacing(2);
+    auto* box = new QVBoxLayout(frame);
+    box->setSpacing(2);
+    // It stays above a simulation's notes: the left column keeps its height.
+    const QMargins margins = box->contentsMargins();
+    box->setContentsMargins(margins.left(), 2, margins.right(), 2);
     chkHyper_ = new QCheckBox("Crazy Sim");
     chkHyper_->setObjectName("chkHyper");
     chkHyper_->setChecked(state_.crazySim);
-    connect(chkHyper_, &QCheckBox::toggled, this, [this](bool on) { week_->setCrazySim(on); });
-    grid->addWidget(chkHyper_, 0, 0);
+    connect(chkHyper_, &QCheckBox::toggled, this, [this](bool on) {
+        week_->setCrazySim(on);
+        // Unticked while it runs, the simulation stops within the week.
+        if (!on && turning_) week_->stop();
+    });
+    box->addWidget(chkHyper_);
     // Shortcuts for testing the season; they wait for the screens they open.
     const char* dev = std::getenv("QUENDARA_DEVELOPER");
     if (dev != nullptr && *dev != '\0') {
+        auto* shortcuts = new QWidget;
+        auto* grid = new QGridLayout(shortcuts);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setVerticalSpacing(2);
         struct Shortcut {
             const char* objectName;
             const char* caption;
@@ -964,9 +978,12 @@ QWidget* PortalForm::buildTempOnly() {
                     return;
                 pressDeveloper(button);
             });
-            grid->addWidget(b, 1 + i / kColumns, i % kColumns);
+            grid->addWidget(b, i / kColumns, i % kColumns);
             ++i;
         }
+        constexpr int kRoom = 150;
+        developer_ = scrolledButtons(shortcuts, kRoom - chkHyper_->sizeHint().height());
+        box->addWidget(developer_);
     }
     return frame;
 }
@@ -1040,17 +1057,7 @@ void PortalForm::displayWeekInfo() {
     fitNotes();
     lblPending_->setText(toQString(week_->pendingText()));
     if (frames_.find(w.phase) == frames_.end()) return;
-    for (auto& [phase, frame] : frames_) frame->setVisible(phase == w.phase);
-    const std::optional<Task> offered = week_->offeredTask();
-    for (auto& [key, button] : taskButtons_) {
-        if (key.first != w.phase) continue;
-        const bool here = week_->available(key.second);
-        bool on = offered && *offered == key.second;
-        if (key.second == Task::Awards) on = here;
-        button->setEnabled(on && !turning_);
-        button->setToolTip(here ? QString() : "Not in the game yet");
-    }
-    if (w.phase == SeasonPhase::Pre) taskButtons_[{SeasonPhase::Pre, Task::PlayWeeksGames}]->setVisible(w.round < 5);
+    showTasks();
     if (refreshesInjuries(w, state_.taskStep)) {
         try {
             // The career's lists, read through the store its steps keep them in.
@@ -1067,6 +1074,22 @@ void PortalForm::displayWeekInfo() {
         inform("Christmas Break",
                "This is one of the 2 weeks off due to the Christmas break. No activities are scheduled this week.");
     }
+}
+
+void PortalForm::showTasks() {
+    const WeekKind w = week_->week();
+    if (frames_.find(w.phase) == frames_.end()) return;
+    for (auto& [phase, frame] : frames_) frame->setVisible(phase == w.phase);
+    const std::optional<Task> offered = week_->offeredTask();
+    for (auto& [key, button] : taskButtons_) {
+        if (key.first != w.phase) continue;
+        const bool here = week_->available(key.second);
+        bool on = offered && *offered == key.second;
+        if (key.second == Task::Awards) on = here;
+        button->setEnabled(on && !turning_);
+        button->setToolTip(here ? QString() : "Not in the game yet");
+    }
+    if (w.phase == SeasonPhase::Pre) taskButtons_[{SeasonPhase::Pre, Task::PlayWeeksGames}]->setVisible(w.round < 5);
 }
 
 void PortalForm::loadPanels() {
@@ -1297,6 +1320,7 @@ void PortalForm::turnOnce() {
         if (state_.weekIndex != weekBefore) {
             loadPanels();
             showHeading();
+            showTasks();
         }
     } catch (const std::exception& e) {
         inTask_ = false;
@@ -1329,7 +1353,7 @@ void PortalForm::showProgress() {
 
 void PortalForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        week_->stop();
+        stopSimulation();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -1337,9 +1361,16 @@ void PortalForm::keyPressEvent(QKeyEvent* event) {
 
 bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
     if (turning_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        week_->stop();
+        stopSimulation();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PortalForm::stopSimulation() {
+    week_->stop();
+    // A running crazy sim stops too: unticked, it would start the next
+    // phase again by itself.
+    if (turning_ && chkHyper_->isChecked()) chkHyper_->setChecked(false);
 }
 
 void PortalForm::inform(const QString& title, const QString& text) {

@@ -53,6 +53,8 @@ public:
     CareerWeek& week() { return *week_; }
     // Draws the task panel of the week: the one task of the step enabled.
     void displayWeekInfo();
+    // The phase's tasks of the week, as displayWeekInfo draws them.
+    void showTasks();
     // The week's heading and the window title.
     void showHeading();
     // Refreshes every information panel.
@@ -95,6 +97,8 @@ private:
 
     void clickTask(Task task);
     void clickSim(SeasonPhase phase, bool entire, QWidget* button);
+    // Esc: stops the simulation after the task under way, crazy sim included.
+    void stopSimulation();
     void runPendingJobs();
     void cycle(int group, int by);
     void selectDay(int index);
@@ -125,6 +129,7 @@ private:
     QLabel* lblWeek_ = nullptr;
     QWidget* notes_ = nullptr;
     QWidget* tempOnly_ = nullptr;
+    QWidget* developer_ = nullptr;  // the developer's buttons, when shown
     QGroupBox* framLoading_ = nullptr;
     QLabel* lblLoading_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
