@@ -25,6 +25,7 @@
 #include "data/ui/PageFit.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/TextConv.h"
+#include "editors/ui/TypedChanges.h"
 
 namespace quendara {
 
@@ -256,13 +257,9 @@ bool SettingsEditorForm::changed() const {
 
 bool SettingsEditorForm::settledChanges() {
     if (!changed()) return true;
-    switch (dialogs_.askYesNoCancel(
-        this, "Save Changes", "Do you wish to save the changes to the settings \"" + toQString(shownName_) + "\"?")) {
-    case Prompts::Answer::Yes: return saveSettings(shownName_);
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Cancel: break;
-    }
-    return false;
+    return settleBeforeClosing(dialogs_, this,
+                               "Do you wish to save the changes to the settings \"" + toQString(shownName_) + "\"?",
+                               [this] { return saveSettings(shownName_); });
 }
 
 void SettingsEditorForm::settingsChosen() {
