@@ -1597,26 +1597,38 @@ TEST_P(FormFitTest, ClosesWithItsCloseButtonAndEsc) {
     if (form) delete form->window();
 }
 
+// The first week of `phase` in a built career's calendar (0: none).
+int firstWeekOf(const BuiltCareer& built, SeasonPhase phase) {
+    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar;
+    for (int w = 1; w <= kCalendarWeeks; ++w) {
+        if (calendar.weekPhases[static_cast<std::size_t>(w)] == phase) return w;
+    }
+    return 0;
+}
+
+// The career's portal opened and shown as the player sees it.
+std::unique_ptr<PortalForm> openShownPortal(FitEnv& env) {
+    std::unique_ptr<PortalForm> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
+                                                      env.game.random(), coreTasks(), {}, env.noSayer));
+    if (!form) return form;
+    form->show();
+    settle();
+    return form;
+}
+
 // The portal's panels stand in the same place and width in every phase:
 // the week's tasks differ, the columns beside them do not move.
 TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
     FitEnv env;
     const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
     env.game.career().careerName = built.careerName;
-    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar;
     auto panels = [&](SeasonPhase phase) {
-        int week = 0;
-        for (int w = 1; w <= kCalendarWeeks && week == 0; ++w) {
-            if (calendar.weekPhases[static_cast<std::size_t>(w)] == phase) week = w;
-        }
+        const int week = firstWeekOf(built, phase);
         EXPECT_NE(week, 0);
         test::setStoredWeek(built.careerRoot, week);
-        std::unique_ptr<QWidget> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
-                                                       env.game.random(), coreTasks(), {}, env.noSayer));
+        const std::unique_ptr<PortalForm> form = openShownPortal(env);
         std::map<std::string, QRect> at;
         if (!form) return at;
-        form->show();
-        settle();
         for (const char* name : {"cmdGroup2_2", "cmdGroup_2", "cmdGroup2_3", "cmdGroup_3", "cmdGroup2_4", "cmdGroup_4",
                                  "panelLadder", "panelInjuries", "panelFixtures", "panelEvents"}) {
             const QWidget* w = form->findChild<QWidget*>(name);
@@ -1651,11 +1663,8 @@ TEST(PortalFit, InjuriesShowEveryColumnAndTheEventOneLine) {
             "('Pre', 1, 'Tom Hay', 'Cats', 'right quad strain', 14)");
     }
     env.game.career().careerName = built.careerName;
-    std::unique_ptr<PortalForm> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
-                                                      env.game.random(), coreTasks(), {}, env.noSayer));
+    const std::unique_ptr<PortalForm> form = openShownPortal(env);
     ASSERT_TRUE(form);
-    form->show();
-    settle();
     checkFits(form.get(), "injuries");
     const auto* injuries = form->findChild<QTableWidget*>("flexInjuryPanel");
     ASSERT_NE(injuries, nullptr);
@@ -1673,18 +1682,11 @@ TEST(PortalFit, TheAdvLadderShowsEveryColumn) {
     FitEnv env;
     const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
     env.game.career().careerName = built.careerName;
-    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar;
-    int week = 0;
-    for (int w = 1; w <= kCalendarWeeks && week == 0; ++w) {
-        if (calendar.weekPhases[static_cast<std::size_t>(w)] == SeasonPhase::Season) week = w;
-    }
+    const int week = firstWeekOf(built, SeasonPhase::Season);
     ASSERT_NE(week, 0);
     test::setStoredWeek(built.careerRoot, week);
-    std::unique_ptr<QWidget> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
-                                                   env.game.random(), coreTasks(), {}, env.noSayer));
+    const std::unique_ptr<PortalForm> form = openShownPortal(env);
     ASSERT_TRUE(form);
-    form->show();
-    settle();
     activate(form.get(), "Label1");
     const auto* ladder = form->findChild<QTableWidget*>("flexSeasonAdv");
     ASSERT_NE(ladder, nullptr);
@@ -1731,11 +1733,8 @@ TEST(PortalFit, ANoteKeepsTheWindowAndPanelsInPlace) {
         if (developer) on.emplace();
         FitEnv env;
         env.game.career().careerName = test::buildPortalCareer(env.root(), env.game.random()).careerName;
-        std::unique_ptr<PortalForm> form(PortalForm::open(env.game.career(), env.root(), env.game.settings(),
-                                                          env.game.random(), coreTasks(), {}, env.noSayer));
+        const std::unique_ptr<PortalForm> form = openShownPortal(env);
         ASSERT_TRUE(form);
-        form->show();
-        settle();
         const QWidget* injuries = form->findChild<QWidget*>("panelInjuries");
         ASSERT_NE(injuries, nullptr);
         const auto place = [&] { return QRect(injuries->mapTo(form.get(), QPoint(0, 0)), injuries->size()); };

@@ -76,6 +76,18 @@ private:
     QTcpServer server_;
 };
 
+// A stand-in for the career portal: an empty window, kept in `portal`,
+// that deletes itself on closing as the real one does.
+std::function<QWidget*(quendara::Game&)> stubPortal(QPointer<QWidget>& portal) {
+    return [&portal](quendara::Game&) -> QWidget* {
+        portal = new QWidget;
+        portal->setObjectName("frmPortal");
+        portal->setAttribute(Qt::WA_DeleteOnClose);
+        portal->show();
+        return portal;
+    };
+}
+
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -389,13 +401,7 @@ TEST_F(MainMenuTest, TheKeyboardReachesEveryEntryAndStartsACareer) {
     QPointer<QWidget> portal;
     int schedules = 0;
     MenuForms forms;
-    forms.careerPortal = [&portal](quendara::Game&) -> QWidget* {
-        portal = new QWidget;
-        portal->setObjectName("frmPortal");
-        portal->setAttribute(Qt::WA_DeleteOnClose);
-        portal->show();
-        return portal;
-    };
+    forms.careerPortal = stubPortal(portal);
     forms.schedule = [&schedules](quendara::Game&, QWidget*) { ++schedules; };
     auto menu = open(forms);
     menu->show();
@@ -451,13 +457,7 @@ TEST_F(MainMenuTest, TheKeyboardReachesEveryEntryAndStartsACareer) {
 TEST_F(MainMenuTest, LoadClosesTheMenuAndTheClosedPortalBringsANewOne) {
     QPointer<QWidget> portal;
     MenuForms forms;
-    forms.careerPortal = [&portal](quendara::Game&) -> QWidget* {
-        portal = new QWidget;
-        portal->setObjectName("frmPortal");
-        portal->setAttribute(Qt::WA_DeleteOnClose);
-        portal->show();
-        return portal;
-    };
+    forms.careerPortal = stubPortal(portal);
     auto menu = open(forms);
     menu->show();
     click(entry(menu.get(), 0));
