@@ -285,6 +285,26 @@ QWidget* openDressedMatch(const std::function<void(MatchState&)>& dress) {
     return m->form;
 }
 
+// The round's match screen of a week of the phase given, its rows and
+// panels loaded.
+QWidget* openRoundScreen(FitEnv& e, const char* phase, int round) {
+    struct Held {
+        Held(const char* phase, int round) : c(phase, round) {}
+        test::RoundCareer c;
+        Random random{3};
+    };
+    auto* held = new Held(phase, round);
+    RoundScreenSeams seams;
+    seams.prompts = &e.quiet;
+    seams.outline = held->c.outline;
+    // The user's match is left unplayed: Sim stops at it.
+    seams.userMatch = [](RoundScreenForm&, int, std::function<void()> done) { done(); };
+    auto* f = new RoundScreenForm(held->c.state, held->c.gameRoot, held->c.settings, held->random, seams);
+    QObject::connect(f, &QObject::destroyed, [held] { delete held; });
+    f->initMatches();
+    return f;
+}
+
 struct FormRow {
     const char* name;
     std::function<QWidget*(FitEnv&)> open;
@@ -540,22 +560,7 @@ const FormRow kForms[] = {
      },
      [](QWidget* w) { w->findChild<QPushButton*>("cmdStartTraining")->click(); }},
     {"Form61",
-     [](FitEnv& e) -> QWidget* {
-         struct Held {
-             test::RoundCareer c;
-             Random random{3};
-         };
-         auto* held = new Held;
-         RoundScreenSeams seams;
-         seams.prompts = &e.quiet;
-         seams.outline = held->c.outline;
-         // The user's match is left unplayed: Sim stops at it.
-         seams.userMatch = [](RoundScreenForm&, int, std::function<void()> done) { done(); };
-         auto* f = new RoundScreenForm(held->c.state, held->c.gameRoot, held->c.settings, held->random, seams);
-         QObject::connect(f, &QObject::destroyed, [held] { delete held; });
-         f->initMatches();
-         return f;
-     },
+     [](FitEnv& e) -> QWidget* { return openRoundScreen(e, "Season", 3); },
      {},
      false,
      {},
@@ -1777,25 +1782,6 @@ QWidget* openTribunal(int round, bool longCharge) {
     auto* form = new TribunalForm(*held->hearing);
     QObject::connect(form, &QObject::destroyed, [held] { delete held; });
     return form;
-}
-
-// The round's match screen of a week of the phase given, its rows and
-// panels loaded.
-QWidget* openRoundScreen(FitEnv& e, const char* phase, int round) {
-    struct Held {
-        Held(const char* phase, int round) : c(phase, round) {}
-        test::RoundCareer c;
-        Random random{3};
-    };
-    auto* held = new Held(phase, round);
-    RoundScreenSeams seams;
-    seams.prompts = &e.quiet;
-    seams.outline = held->c.outline;
-    seams.userMatch = [](RoundScreenForm&, int, std::function<void()> done) { done(); };
-    auto* f = new RoundScreenForm(held->c.state, held->c.gameRoot, held->c.settings, held->random, seams);
-    QObject::connect(f, &QObject::destroyed, [held] { delete held; });
-    f->initMatches();
-    return f;
 }
 
 struct OneSizeRow {
