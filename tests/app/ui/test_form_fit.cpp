@@ -2101,6 +2101,23 @@ void checkLongBox(QMessageBox* box, const QStringList& names) {
     }
 }
 
+// Checks the next message box once it is up, then closes whatever modal
+// window came, so the test never waits on it; `seen` tells it was a box.
+void checkNextBox(bool& seen, std::function<void(QMessageBox*)> check) {
+    seen = false;
+    QTimer::singleShot(0, [&seen, check = std::move(check)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) ADD_FAILURE() << "no message box came up";
+        if (box != nullptr) {
+            seen = true;
+            settle();
+            check(box);
+        }
+        if (modal != nullptr) modal->close();
+    });
+}
+
 // The game's message box with a long text or list (the players an export
 // left out, a page of names): it stays within the screen, its OK in view,
 // and what does not fit scrolls in a list under the text; nothing is lost.
@@ -2130,18 +2147,7 @@ TEST(MessageBoxFit, ALongTextOrListScrollsWithItsOkInView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (box == nullptr) ADD_FAILURE() << "no message box came up";
-            if (box != nullptr) {
-                seen = true;
-                settle();
-                checkLongBox(box, names);
-            }
-            // Closed whatever was found, so the test never waits on it.
-            if (modal != nullptr) modal->close();
-        });
+        checkNextBox(seen, [&](QMessageBox* box) { checkLongBox(box, names); });
         if (c.question) {
             EXPECT_FALSE(qtPrompts().askYesNo(&owner, "Roster Slot Import", c.text, Prompts::Answer::No));
         } else {
@@ -2164,19 +2170,11 @@ TEST(MessageBoxFit, AThreeHundredCharacterValueWrapsInsideTheBox) {
     for (const bool question : {false, true}) {
         SCOPED_TRACE(question ? "question" : "message");
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (box == nullptr) ADD_FAILURE() << "no message box came up";
-            if (box != nullptr) {
-                seen = true;
-                settle();
-                checkFits(box, question ? "long_value_question" : "long_value");
-                EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
-                QString shown = box->text();
-                EXPECT_EQ(shown.remove(QChar(0x200B)).count(value), 1) << "the value is not whole";
-            }
-            if (modal != nullptr) modal->close();
+        checkNextBox(seen, [&](QMessageBox* box) {
+            checkFits(box, question ? "long_value_question" : "long_value");
+            EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+            QString shown = box->text();
+            EXPECT_EQ(shown.remove(QChar(0x200B)).count(value), 1) << "the value is not whole";
         });
         const QString text = "The name for the new roster slot, \"" + value + "\", cannot be used.";
         if (question) {
