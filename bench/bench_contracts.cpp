@@ -65,14 +65,14 @@ struct League : bench::DefaultLeagueCareer {
 void updateMoods(const ContractWeek& w) {
     for (const std::string& club : w.teamNames) {
         if (club.empty()) continue;
-        TeamListFile list = readTeamList(w.rosterFolder, club);
+        TeamListFile list = readTeamList(nullptr, w.rosterFolder, club);
         for (std::size_t i = 1; i < list.players.size(); ++i) {
             PlayerRecord& p = list.players[i];
             if (p.mood == kMoodWaiting) continue;
             p.mood = static_cast<std::int16_t>(calcMood(p.contract, p.pendingContract, static_cast<int>(p.overall * 10),
                                                         9, w.week.phase, w.week.currentRound, w.week.seasonLength));
         }
-        writeTeamList(w.rosterFolder, club, list);
+        writeTeamList(nullptr, w.rosterFolder, club, list);
     }
 }
 

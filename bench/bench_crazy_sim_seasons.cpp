@@ -169,7 +169,7 @@ RosterFigures rosterFigures(const fs::path& careerRoot) {
     RosterFigures r;
     for (const std::string& club : leagueClubs()) {
         r.bytes += fs::file_size(lists / club / clubListFile(club));
-        const TeamListFile file = readTeamList(lists, club);
+        const TeamListFile file = readTeamList(nullptr, lists, club);
         r.records += static_cast<int>(file.players.size()) - 1;
         for (std::size_t i = 1; i < file.players.size(); ++i) {
             const PlayerRecord& p = file.players[i];

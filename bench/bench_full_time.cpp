@@ -9,6 +9,7 @@
 #include "career/FullTimeFixtures.h"
 #include "career/round/FullTime.h"
 #include "career/start/RosterCheck.h"
+#include "data/CareerStore.h"
 #include "data/db/Database.h"
 #include "match/engine/MatchEngine.h"
 
@@ -72,15 +73,16 @@ void BM_FullTimeOfARound(benchmark::State& st) {
     }
     FullTimeOptions options;
     options.odds = MatchOdds{190, 190};
+    CareerStore store;
     std::optional<DatabaseReuse> reuse;
-    if (st.range(0) == 2) reuse.emplace();
+    if (st.range(0) == 2) reuse.emplace(store);
     for (auto _ : st) {
         st.PauseTiming();
         SeasonRecord s = c.season();
         s.matchesPlayed = 0;
         writeSeasonRecord(seasonRecordPath(c.root), s);
         st.ResumeTiming();
-        FullTimeSession session(c.root);
+        FullTimeSession session(c.root, &store);
         for (const MatchState& m : matches) {
             benchmark::DoNotOptimize(session.add(m, 30000, random, options));
             if (st.range(0) == 0) session.commit();

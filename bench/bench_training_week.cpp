@@ -85,7 +85,7 @@ void BM_TrainingYearReport(benchmark::State& state) {
             int players = 0;
             int hurt = 0;
             for (std::size_t c = 1; c + 1 < w.teamNames.size(); ++c) {
-                for (const PlayerRecord& p : readTeamList(w.rosterFolder, w.teamNames[c]).players) {
+                for (const PlayerRecord& p : readTeamList(nullptr, w.rosterFolder, w.teamNames[c]).players) {
                     if (p.name.empty()) continue;
                     ++players;
                     hurt += p.injured != 0 ? 1 : 0;

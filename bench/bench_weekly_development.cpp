@@ -31,7 +31,7 @@ struct League {
     League() {
         installDefaultLeague(GameFolder(root));
         list = root / kListsFolder / kDefaultRosterList;
-        for (const std::string& club : leagueClubs()) clubs.emplace_back(club, readTeamList(list, club));
+        for (const std::string& club : leagueClubs()) clubs.emplace_back(club, readTeamList(nullptr, list, club));
     }
 };
 

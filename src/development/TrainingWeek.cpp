@@ -251,7 +251,7 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
 
         ClubWork& work = pending.emplace_back();
         work.report.club = club;
-        work.list = readTeamList(week.rosterFolder, club);
+        work.list = readTeamList(week.store, week.rosterFolder, club);
         TeamListFile& list = work.list;
         TrainingFile choices;
         if (train) choices.resize(list.players.size());
@@ -288,7 +288,7 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
         step.trainedList = train ? work.written.get() : nullptr;
         step.session = train ? &work.session : nullptr;
         const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
-        step.files.push_back({listFile, encodeTeamListFor(listFile, work.written)});
+        step.files.push_back({listFile, encodeTeamListFor(week.store, listFile, work.written)});
         work.report.countedDown = countDown;
         work.report.trained = train;
     }
@@ -331,14 +331,14 @@ bool finishPendingTraining(const fs::path& seasonDataDb, const fs::path& rosterF
 bool countDownClub(const TrainingWeek& week, const std::string& club, Random& random) {
     TrainingStore store(week);
     if (store.done(club, kCountedDown)) return false;
-    TeamListFile list = readTeamList(week.rosterFolder, club);
+    TeamListFile list = readTeamList(week.store, week.rosterFolder, club);
     const std::vector<InjuryRowUpdate> rows = countDownList(list, week.today(), random);
     TrainingStore::Step step;
     step.club = club;
     step.countedDown = true;
     step.countdown = &rows;
     const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
-    step.files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
+    step.files.push_back({listFile, encodeTeamListFor(week.store, listFile, std::move(list))});
     store.commit({step});
     return true;
 }
@@ -354,7 +354,7 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     const InjuryTable& kinds = injuryTable(week, table);
     TrainingStore store(week);
     if (store.done(club, kTrained)) return out;
-    TeamListFile list = readTeamList(week.rosterFolder, club);
+    TeamListFile list = readTeamList(week.store, week.rosterFolder, club);
     const std::set<std::string> gone = TrainingClubs(week.seasonStatsDb).gone(list, club);
     SessionOutcome session = trainList(list, choices, kinds, week.rules, week.today(), random, gone);
     TrainingStore::Step step;
@@ -362,7 +362,7 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     step.trainedList = &list;
     step.session = &session;
     const std::filesystem::path listFile = teamListPath(week.rosterFolder, club);
-    step.files.push_back({listFile, encodeTeamListFor(listFile, list)});
+    step.files.push_back({listFile, encodeTeamListFor(week.store, listFile, list)});
     step.files.push_back({trainingFilePath(week.rosterFolder, club), encodeTrainingFile(choices)});
     const auto before = store.commit({step});
     out.trained = true;

@@ -27,6 +27,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Random;
 
 // Points of a step, in order; tests stop the step there.
@@ -55,6 +57,8 @@ struct TrainingWeek {
     std::function<void(TrainingPoint)> hook;  // tests only
 
     double today() const { return weekDate + 2; }  // training's day
+    // The career's store, keeping what its steps read; none: read afresh.
+    CareerStore* store = nullptr;
 };
 
 // No club trains in the Break or the Christmas weeks; in the finals only

@@ -371,10 +371,10 @@ int addToNameDatabase(Database& careerStats, const fs::path& namesDb) {
 }
 
 void playerSaveTest(const fs::path& listFolder, const std::string& club, const std::string& name) {
-    PlayerRecord p = readListPlayer(listFolder, club, name);
+    PlayerRecord p = readListPlayer(nullptr, listFolder, club, name);
     if (p.name.empty()) throw GameError(name + " is not on the " + club + " roster file.");
     p.crumbs = 3.68f;
-    if (!writeListPlayer(listFolder, club, name, p)) throw GameError(name + " is not on the " + club + " roster file.");
+    if (!writeListPlayer(nullptr, listFolder, club, name, p)) throw GameError(name + " is not on the " + club + " roster file.");
 }
 
 LoadTimes playerLoadTest(const fs::path& listFolder, const std::string& club, const std::string& name,

@@ -121,7 +121,7 @@ std::vector<LevelUp> runTestRatings(const fs::path& listFolder, const std::strin
         row.healthLimit = stored->healthLimit.isNull() ? 0 : stored->healthLimit.toDouble();
         if (const auto dob = oleFromIso(text(stored->dob))) row.dob = *dob;
     }
-    const TeamListFile roster = readTeamList(listFolder, row.team);
+    const TeamListFile roster = readTeamList(nullptr, listFolder, row.team);
     PlayerRecord player = getPlayerFromList(roster, name);
     if (player.name.empty()) throw GameError(name + " is not on the " + row.team + " roster file.");
 

@@ -241,7 +241,7 @@ std::vector<std::string> contractPlayerNames(Database& seasonStats, const std::s
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const fs::path& rosterFolder,
                                             const std::string& club, const DemandWeek& week,
                                             const LastSeasonGames& lastSeason) {
-    return getContractInfo(seasonStats, *readSharedTeamList(rosterFolder, club), club, week, lastSeason);
+    return getContractInfo(seasonStats, *readSharedTeamList(nullptr, rosterFolder, club), club, week, lastSeason);
 }
 
 std::vector<ContractDemand> getContractInfo(Database& seasonStats, const TeamListFile& list, const std::string& club,

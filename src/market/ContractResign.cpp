@@ -65,10 +65,10 @@ Signing signWith(Database& stats, const ContractWeek& setup, TeamListFile& list,
 // One signing stored at once: its rows, then the roster and the order.
 Signing signNow(Database& stats, const ContractWeek& setup, const std::string& club, const std::string& name,
                 int endYear, std::int32_t salary, const std::optional<ResignEntry>& log) {
-    TeamListFile list = readTeamList(setup.rosterFolder, club);
+    TeamListFile list = readTeamList(setup.store, setup.rosterFolder, club);
     const Signing s = signWith(stats, setup, list, name, endYear, salary, log);
     if (s == Signing::None) return s;
-    writeTeamList(setup.rosterFolder, club, list);
+    writeTeamList(setup.store, setup.rosterFolder, club, list);
     if (setup.dropFromPriority) setup.dropFromPriority(club, name);
     return s;
 }
@@ -131,7 +131,7 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         if (club.empty() || (club == setup.userClub && !setup.simRestOfWeek)) continue;
 
         // Read once: nothing is written between the demands and the walk below.
-        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup.rosterFolder, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup.store, setup.rosterFolder, club);
         const TeamListFile& list = *shared;
         const std::vector<ContractDemand> demands = getContractInfo(stats, list, club, setup.week, lastSeason);
         Payroll payroll = calcFinance(stats, club);
@@ -178,7 +178,7 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
         }
         if (!signedNames.empty()) {
             const fs::path listFile = teamListPath(setup.rosterFolder, club);
-            files.push_back({listFile, encodeTeamListFor(listFile, std::move(*changed))});
+            files.push_back({listFile, encodeTeamListFor(setup.store, listFile, std::move(*changed))});
             files.push_back(turn->priorityWithout(club, signedNames));
         }
     }

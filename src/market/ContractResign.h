@@ -66,9 +66,6 @@ struct ContractTurn {
 // The career root holds history/; empty club names are skipped.
 struct ContractWeek : MarketCareer {
     std::filesystem::path gameFolder;  // data/careerStats.mdb
-    // The career's, keeping what every turn of the season reads; none:
-    // read afresh.
-    CareerStore* store = nullptr;
     bool simRestOfWeek = false;
     DemandWeek week;
     double salaryCap = 6000000;

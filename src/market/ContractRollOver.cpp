@@ -60,7 +60,7 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     std::map<std::string, TeamListFile> lists;
     for (const Row& r : rows)
         if (r.contract == 1 && r.pending <= 0 && r.team != r.startTeam && !r.startTeam.empty())
-            moveBetweenLists(lists, rosterFolder, r.name, r.team, r.startTeam);
+            moveBetweenLists(nullptr, lists, rosterFolder, r.name, r.team, r.startTeam);
 
     Transaction t = db.transaction();
     for (const Row& r : rows) {

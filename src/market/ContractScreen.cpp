@@ -83,7 +83,7 @@ std::vector<ContractShownRow> contractsOfClub(const MarketCareer& career, const 
         Database db(contractStatsDb(career.careerFolder), OpenMode::ReadOnly);
         rows = clubContractRows(db, club, weekDate);
     }
-    const TeamListFile list = readTeamList(career.rosterFolder, club);
+    const TeamListFile list = readTeamList(career.store, career.rosterFolder, club);
     std::vector<ContractShownRow> shown;
     shown.reserve(rows.size());
     for (ContractListRow& r : rows) {
@@ -105,13 +105,13 @@ Payroll clubPayroll(const fs::path& careerFolder, const std::string& club) {
 std::vector<SalarySlot> clubSalarySlots(const fs::path& rosterFolder, const std::string& club,
                                         const std::vector<std::string>& names, int year, int baseYear,
                                         std::size_t count) {
-    return salarySlots(readTeamList(rosterFolder, club), names, year, baseYear, count);
+    return salarySlots(readTeamList(nullptr, rosterFolder, club), names, year, baseYear, count);
 }
 
 ContractTalk contractTalk(const fs::path& rosterFolder, const std::string& club, const std::string& name,
                           int baseYear) {
     ContractTalk t;
-    t.player = readListPlayer(rosterFolder, club, name);
+    t.player = readListPlayer(nullptr, rosterFolder, club, name);
     const PlayerRecord& p = t.player;
     t.talks = !p.name.empty() && p.mood < kPreferAnotherTime;
     t.signedThrough = baseYear + std::max(0, p.contract + p.pendingContract) - 1;

@@ -99,7 +99,7 @@ Draft::Data loadData(const DraftSetup& s) {
             throw DraftDataError("The " + std::string(draftTitle(s.kind)) + " cannot start: the season's rookie crop " +
                                  cropFile.string() + " is missing.");
         }
-        d.crop = loadRookieList(s.rosterFolder);
+        d.crop = loadRookieList(s.store, s.rosterFolder);
         if (d.crop.players.size() < 2) {
             throw DraftDataError("The " + std::string(draftTitle(s.kind)) + " cannot start: the season's rookie crop " +
                                  cropFile.string() + " holds no players.");

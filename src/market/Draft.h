@@ -20,6 +20,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Database;
 class Random;
 
@@ -55,6 +57,8 @@ struct DraftSetup {
     int weekIndex = 0;
     double weekDate = 0;  // OLE date: ages are taken on it
     bool usePotential = true;
+    // The career's store, keeping what its steps read; none: read afresh.
+    CareerStore* store = nullptr;
 };
 
 // A player of Ratings a draft may offer: a club-less player ("Extras") or a

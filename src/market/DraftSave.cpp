@@ -38,12 +38,12 @@ void applyTerms(PlayerRecord& p, const DraftTerms& t) {
 // The roster files the save touches, each read once, keyed by its path.
 class Lists {
 public:
-    explicit Lists(fs::path roster) : roster_(std::move(roster)) {}
+    Lists(CareerStore* store, fs::path roster) : store_(store), roster_(std::move(roster)) {}
 
     TeamListFile& of(const std::string& club) {
         const fs::path file = teamListPath(roster_, club);
         auto it = lists_.find(file);
-        if (it == lists_.end()) it = lists_.emplace(file, readTeamList(roster_, club)).first;
+        if (it == lists_.end()) it = lists_.emplace(file, readTeamList(store_, roster_, club)).first;
         return it->second;
     }
 
@@ -77,6 +77,7 @@ public:
     }
 
 private:
+    CareerStore* store_;
     fs::path roster_;
     std::map<fs::path, TeamListFile> lists_;
 };
@@ -109,7 +110,7 @@ RatingsRow newRow(const PlayerRecord& p, const std::string& club, const DraftTer
 std::vector<DraftFileOut> writeDraftResults(Database& stats, const Draft& draft) {
     const DraftSetup& s = draft.setup();
     const DraftTerms terms = draftTerms(s.kind);
-    Lists lists(s.rosterFolder);
+    Lists lists(s.store, s.rosterFolder);
 
     for (int k = 1; k <= draft.total(); ++k) {
         const std::string& name = draft.pickNames()[static_cast<std::size_t>(k)];

@@ -32,7 +32,7 @@ std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::
     std::vector<std::pair<std::string, int>> scored;
     auto addGroup = [&](bool lastYear, int bonus) {
         for (const std::string& name : marketratings::resignGroup(db, club, lastYear)) {
-            if (!list) list = readSharedTeamList(rosterFolder, club);
+            if (!list) list = readSharedTeamList(nullptr, rosterFolder, club);
             const PlayerRecord* found = findListPlayer(*list, name);
             const PlayerRecord blank;
             const PlayerRecord& p = found ? *found : blank;

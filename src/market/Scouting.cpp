@@ -253,7 +253,7 @@ void ai_scoutAll(const ScoutingWeek& w, Random& random) {
     Database db(w.seasonDataDb);
     writePending(db, w);
     if (w.progress) w.progress(0);
-    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(w.rosterPath, rookieClub);
+    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(w.store, w.rosterPath, rookieClub);
     const TeamListFile& crop = *shared;
     std::vector<std::pair<std::string, ClubRecord>> boards;
     for (std::size_t i = 0; i < w.clubs.size(); ++i) {
@@ -275,7 +275,7 @@ bool lockInScouting(const ScoutingWeek& w, std::string_view club, const std::arr
     Database db(w.seasonDataDb);
     writePending(db, w);
     if (scouted(db, w, club)) return false;
-    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(w.rosterPath, rookieClub);
+    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(w.store, w.rosterPath, rookieClub);
     const TeamListFile& crop = *shared;
     ClubRecord board = readClubRecord(clubRecordPath(w.rosterPath, std::string(club)));
     for (const std::string& name : choices) setScout(board, name, trueRatingOf(crop, name), random);

@@ -22,6 +22,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Random;
 
 // The draft round a prospect is expected to go in, finer the more often he
@@ -66,6 +68,8 @@ struct ScoutingWeek {
     int seasonYear = 0;
     int weekIndex = 0;
     std::function<void(int percent)> progress;
+    // The career's store, keeping what its steps read; none: read afresh.
+    CareerStore* store = nullptr;
 };
 
 // Whether the season's crop file is there.

@@ -120,7 +120,7 @@ void TradeWeek::cpuTrades() {
 
 void TradeWeek::proposeFor(const std::string& club) {
     if (random_.random(50, 1) >= setup_.tradeFrequency) return;
-    const std::shared_ptr<const TeamListFile> sharedA = readSharedTeamList(setup_.rosterFolder, club);
+    const std::shared_ptr<const TeamListFile> sharedA = readSharedTeamList(setup_.store, setup_.rosterFolder, club);
     const TeamListFile& listA = *sharedA;
     const ClubLists listsA = buildLists(board(club));
     const int positionsA = drawPositions(random_);
@@ -144,7 +144,7 @@ void TradeWeek::proposeFor(const std::string& club) {
         partner = setup_.teamNames[static_cast<std::size_t>(std::clamp(random_.random(c, 1), 1, c))];
     }
     if (partner.empty() || partner == club) return;
-    const std::shared_ptr<const TeamListFile> sharedB = readSharedTeamList(setup_.rosterFolder, partner);
+    const std::shared_ptr<const TeamListFile> sharedB = readSharedTeamList(setup_.store, setup_.rosterFolder, partner);
     const TeamListFile& listB = *sharedB;
     const ClubLists listsB = buildLists(board(partner));
     int positionsB = drawPositions(random_);

@@ -39,8 +39,8 @@ int tableValue(int ratio, int column) {
     return -1;
 }
 
-double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder, const std::string& club, bool offered,
-               bool& playerInvolved) {
+double sideSum(const TradeSide& side, CareerStore* store, const std::filesystem::path& rosterFolder,
+               const std::string& club, bool offered, bool& playerInvolved) {
     double sum = 0;
     std::shared_ptr<const TeamListFile> list;
     for (const TradeItem& item : side) {
@@ -49,7 +49,7 @@ double sideSum(const TradeSide& side, const std::filesystem::path& rosterFolder,
             continue;
         }
         playerInvolved = true;
-        if (!list) list = readSharedTeamList(rosterFolder, club);
+        if (!list) list = readSharedTeamList(store, rosterFolder, club);
         sum += calcTradeValue(*list, item.name, offered);
     }
     return sum;
@@ -101,11 +101,12 @@ bool acceptTrade(double sum1, double sum2, bool playerInvolved, const std::strin
 }
 
 bool evaluateTrade(const TradeSide& side1, const TradeSide& side2, const std::string& club1, const std::string& club2,
-                   const std::string& userClub, const std::filesystem::path& rosterFolder, Random& random) {
+                   const std::string& userClub, CareerStore* store, const std::filesystem::path& rosterFolder,
+                   Random& random) {
     bool playerInvolved = false;
     // Club 1 offers side 1; club 2, the one answering, is asked for side 2.
-    const double sum1 = sideSum(side1, rosterFolder, club1, true, playerInvolved);
-    const double sum2 = sideSum(side2, rosterFolder, club2, false, playerInvolved);
+    const double sum1 = sideSum(side1, store, rosterFolder, club1, true, playerInvolved);
+    const double sum2 = sideSum(side2, store, rosterFolder, club2, false, playerInvolved);
     return acceptTrade(sum1, sum2, playerInvolved, club1, club2, userClub, random);
 }
 

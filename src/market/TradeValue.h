@@ -29,7 +29,8 @@ float calcTradeValue(const TeamListFile& list, const std::string& name, bool off
 // clubs' roster files; draws at most once. Refused without a draw when no
 // player is involved or a side is worth nothing.
 bool evaluateTrade(const TradeSide& side1, const TradeSide& side2, const std::string& club1, const std::string& club2,
-                   const std::string& userClub, const std::filesystem::path& rosterFolder, Random& random);
+                   const std::string& userClub, CareerStore* store, const std::filesystem::path& rosterFolder,
+                   Random& random);
 
 // The same, with both sides' values already summed (for tests and callers
 // that hold the lists).

@@ -116,7 +116,7 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
         const bool user = club == setup_.userClub;
         std::vector<std::string> leaders;
         if (!user && setup_.leaders) leaders = setup_.leaders(club);
-        TeamListFile list = readTeamList(setup_.rosterFolder, club);
+        TeamListFile list = readTeamList(setup_.store, setup_.rosterFolder, club);
         const std::string clubState = getClubState(club);
         for (const std::string& name : names) {
             PlayerRecord p = getPlayerFromList(list, name);
@@ -127,7 +127,7 @@ void TradeWeek::setOppFlags(const std::function<void(int, int)>& progress) {
             if (const int at = findPlayerIndex(list, p.name); at > 0) list.players[static_cast<std::size_t>(at)] = p;
             rows.push_back({p.name, p.tradeStatus, 0});
         }
-        writeTeamList(setup_.rosterFolder, club, list);
+        writeTeamList(setup_.store, setup_.rosterFolder, club, list);
         if (progress) progress(a, upper);
     }
 }
@@ -263,7 +263,7 @@ void TradeWeek::answerWaitingTrades() {
         if (p.blank() || p.status != TradeStatus::Waiting) continue;
         if (!setup_.userClub.empty() && p.team2 == setup_.userClub) continue;
         if (stillFits(p) &&
-            evaluateTrade(p.items1, p.items2, p.team1, p.team2, setup_.userClub, setup_.rosterFolder, random_)) {
+            evaluateTrade(p.items1, p.items2, p.team1, p.team2, setup_.userClub, setup_.store, setup_.rosterFolder, random_)) {
             accept(p);
         } else {
             p.status = TradeStatus::Refused;
@@ -332,7 +332,8 @@ std::vector<std::string> TradeWeek::tradeValid(const TradeSide& give, const Trad
 }
 
 bool TradeWeek::wouldAccept(const TradeSide& give, const TradeSide& get, const std::string& club) {
-    return evaluateTrade(give, get, setup_.userClub, club, setup_.userClub, setup_.rosterFolder, random_);
+    return evaluateTrade(give, get, setup_.userClub, club, setup_.userClub, setup_.store, setup_.rosterFolder,
+                         random_);
 }
 
 void TradeWeek::addTrade(int slot, const TradeSide& give, const TradeSide& get, const std::string& club,
@@ -406,17 +407,17 @@ void TradeWeek::rejectOffer(std::size_t index) {
 
 bool TradeWeek::setUserFlag(const std::string& name, const std::string& flag) {
     if (setup_.userClub.empty()) return false;
-    PlayerRecord p = readListPlayer(setup_.rosterFolder, setup_.userClub, name);
+    PlayerRecord p = readListPlayer(setup_.store, setup_.rosterFolder, setup_.userClub, name);
     if (p.name.empty()) return false;
     p.tradeStatus = flag;
-    return writeListPlayer(setup_.rosterFolder, setup_.userClub, name, p);
+    return writeListPlayer(setup_.store, setup_.rosterFolder, setup_.userClub, name, p);
 }
 
 std::vector<TradeGridRow> TradeWeek::gridRows(const std::string& club) {
     std::vector<TradeGridRow> rows;
     if (club.empty()) return rows;
     const std::vector<marketratings::PlayerTerms> players = marketratings::tradeGrid(stats_, club);
-    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup_.rosterFolder, club);
+    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(setup_.store, setup_.rosterFolder, club);
     const TeamListFile& list = *shared;
     for (const marketratings::PlayerTerms& terms : players) {
         TradeGridRow row;
@@ -464,7 +465,7 @@ std::optional<TradePlayerInfo> TradeWeek::playerInfo(const std::string& name, do
         const int months = (now.y - born.y) * 12 + (now.m - born.m);
         info.age = static_cast<int>(std::floor(months / 12.0 + 0.5));
     }
-    const PlayerRecord p = readListPlayer(setup_.rosterFolder, info.team, info.name);
+    const PlayerRecord p = readListPlayer(setup_.store, setup_.rosterFolder, info.team, info.name);
     info.flag = p.tradeStatus;
     info.homeSick = p.homeSick == -1;
     return info;
@@ -538,7 +539,7 @@ TradeWeekResult TradeWeek::storeWeek(const std::function<void(int)>& progress) {
                     } else {
                         ++result.playersMoved;
                         marketratings::moveToClub(stats_, item.name, to);
-                        if (from != to) moveBetweenLists(lists, setup_.rosterFolder, item.name, from, to);
+                        if (from != to) moveBetweenLists(setup_.store, lists, setup_.rosterFolder, item.name, from, to);
                     }
                 }
             };

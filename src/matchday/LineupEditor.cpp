@@ -171,7 +171,7 @@ void placeOthers(ClubView& view, const ClubSource& source, const LineupNames& en
 
 LineupNames computerPick(const std::filesystem::path& rosterFolder, const std::string& club, SeasonPhase phase,
                          double date, Random& random) {
-    return selectTeam(*readSharedTeamList(rosterFolder, club), SelectionContext{phase, date}, random).names();
+    return selectTeam(*readSharedTeamList(nullptr, rosterFolder, club), SelectionContext{phase, date}, random).names();
 }
 
 ClubView loadClubView(const ClubSource& source, bool current22, SelectionMode mode, bool rookieListPlays) {
@@ -382,7 +382,7 @@ ClubSource clubSourceFromFiles(const std::filesystem::path& rosterFolder, const 
         // A club never saved has no line-up yet: every slot is open.
     }
     source.clubList = readClubList(rosterFolder, club);
-    source.roster = readTeamList(rosterFolder, club);
+    source.roster = readTeamList(nullptr, rosterFolder, club);
     return source;
 }
 

@@ -281,7 +281,7 @@ LineupChanges saveDefault(const fs::path& rosterFolder, const std::string& club,
 LineupChanges saveDefault(const fs::path& rosterFolder, const std::string& club, const LineupNames& names,
                           int currentRound, SeasonPhase seasonPhase) {
     checkClubName(club);
-    return saveDefault(rosterFolder, club, names, currentRound, seasonPhase, readTeamList(rosterFolder, club));
+    return saveDefault(rosterFolder, club, names, currentRound, seasonPhase, readTeamList(nullptr, rosterFolder, club));
 }
 
 }  // namespace quendara

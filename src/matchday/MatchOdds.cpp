@@ -71,11 +71,11 @@ long lineupStrength(const std::vector<std::string>& lineupLines, const TeamListF
     return sum;
 }
 
-MatchOdds calcOdds(const std::filesystem::path& rosterFolder, const std::string& team1, const std::string& team2,
-                   const std::string& lineupName) {
+MatchOdds calcOdds(CareerStore* store, const std::filesystem::path& rosterFolder, const std::string& team1,
+                   const std::string& team2, const std::string& lineupName) {
     auto strength = [&](const std::string& club) {
         const auto lines = readLineupLines(clubFilePath(rosterFolder, club, clubLineupFile(club, lineupName)));
-        return lineupStrength(lines, *readSharedTeamList(rosterFolder, club));
+        return lineupStrength(lines, *readSharedTeamList(store, rosterFolder, club));
     };
     const long s1 = strength(team1);
     const long s2 = strength(team2);

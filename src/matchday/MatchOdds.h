@@ -38,8 +38,9 @@ long lineupStrength(const std::vector<std::string>& lineupLines, const TeamListF
 
 // Reads <club><lineupName>.txt and the roster list of both clubs. Throws
 // LineupFileError or the list's error when a file is missing or damaged.
-MatchOdds calcOdds(const std::filesystem::path& rosterFolder, const std::string& team1, const std::string& team2,
-                   const std::string& lineupName);
+// The lists are read through `store` when given one.
+MatchOdds calcOdds(CareerStore* store, const std::filesystem::path& rosterFolder, const std::string& team1,
+                   const std::string& team2, const std::string& lineupName);
 
 // A price (positive) as the odds are shown, "###0.00" with a '.' whatever the
 // locale.

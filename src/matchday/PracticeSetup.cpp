@@ -123,7 +123,7 @@ std::vector<std::optional<ClubRanks>> practiceRankings(const fs::path& listFolde
     for (std::size_t i = 0; i < clubs.size(); ++i) {
         try {
             const auto names = readClubList(listFolder, clubs[i].folder);
-            averages.push_back(clubAverages(names, *readSharedTeamList(listFolder, clubs[i].folder)));
+            averages.push_back(clubAverages(names, *readSharedTeamList(nullptr, listFolder, clubs[i].folder)));
             ranked.push_back(i);
         } catch (const GameError&) {
             // A club whose files cannot be read shows no ranks; Begin names

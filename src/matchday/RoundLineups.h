@@ -13,6 +13,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Random;
 
 struct RoundLineupRequest {
@@ -28,6 +30,8 @@ struct RoundLineupRequest {
     std::function<double(const std::string&)> matchDateOf;
     // Told 0 first, then 100 / clubs x i after each club i looked at.
     std::function<void(int)> progress;
+    // The career's store, keeping what its steps read; none: read afresh.
+    CareerStore* store = nullptr;
 };
 
 struct ClubLineup {

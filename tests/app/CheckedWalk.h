@@ -15,6 +15,7 @@
 #include "career/week/CareerFilesCheck.h"
 #include "career/week/ClubRecordsCheck.h"
 #include "career/week/SeasonResultsCheck.h"
+#include "data/CareerStore.h"
 #include "data/files/CareerPaths.h"
 #include "support/CareerInvariants.h"
 
@@ -29,7 +30,8 @@ inline std::vector<std::string> loadRefusals(const std::filesystem::path& career
     };
     try {
         // As a load keeps its connections while it checks.
-        const DatabaseReuse reuse;
+        CareerStore store;
+        const DatabaseReuse reuse(store);
         const CareerPaths paths(careerRoot);
         const SeasonRecord record = readSeasonRecord(paths.seasonRecordFile());
         add(checkSeasonRecordFields(record, paths.seasonRecordFile()));

@@ -133,7 +133,7 @@ struct CycleCareer {
         for (const std::string& club : leagueClubs()) {
             if (defaultLeague) break;
             test::writeCareerClub(list, club, seed += 40);
-            TeamListFile roster = readTeamList(list, club);
+            TeamListFile roster = readTeamList(nullptr, list, club);
             // Enough players to field a side through injuries and suspensions.
             for (int n = 1; n <= reserves; ++n) {
                 PlayerRecord extra = roster.players[static_cast<std::size_t>(n)];
@@ -151,7 +151,7 @@ struct CycleCareer {
                 if (p.injuries.empty()) p.injuries = {InjuryEntry{}};
                 if (p.reports.empty()) p.reports = {ReportEntry{}};
             }
-            writeTeamList(list, club, roster);
+            writeTeamList(nullptr, list, club, roster);
             writeClubTexts(list / club, club, club, roster);
         }
         NewCareer career;

@@ -184,10 +184,10 @@ inline SeasonSpan shortSeason(CycleCareer& c, int toRound = 4) {
                 resigned.insert(name);
                 ++signedNext;
             }
-            TeamListFile list = readTeamList(lists, club);
+            TeamListFile list = readTeamList(nullptr, lists, club);
             for (std::size_t i = 1; i < list.players.size(); ++i)
                 if (resigned.contains(list.players[i].name)) list.players[i].contract = 2;
-            writeTeamList(lists, club, list);
+            writeTeamList(nullptr, lists, club, list);
         }
     }
     SeasonRecord played = readSeasonRecord(seasonRecordPath(c.root));

@@ -224,7 +224,7 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
     field("a calendar of another year", "as the year 2021 starts",
           [](SeasonRecord& r) { r.year = static_cast<std::int16_t>(r.year + 1); });
     cases.push_back({"a roster list never sized", files[5], "it lacks Cats Player1",
-                     [&](const fs::path& g) { writeTeamList(g / current / kListsFolder, "Cats", TeamListFile{}); }});
+                     [&](const fs::path& g) { writeTeamList(nullptr, g / current / kListsFolder, "Cats", TeamListFile{}); }});
     cases.push_back({"a database without a table", files[3], "lacks its table Injury",
                      [&](const fs::path& g) { Database(g / files[3]).exec("DROP TABLE Injury"); }});
     // A line-up file is made again when damaged, but not over a folder.
@@ -271,7 +271,7 @@ TEST(CareerDamage, EachDamagedLineupFileIsMadeAgainWithAMessage) {
     const fs::path club = fs::relative(c.root, game) / kCurrentFolder / kListsFolder / "Cats";
     const auto rosterNames = [](const fs::path& g, const fs::path& folder) {
         std::vector<std::string> names;
-        const TeamListFile list = readTeamList(g / folder.parent_path(), "Cats");
+        const TeamListFile list = readTeamList(nullptr, g / folder.parent_path(), "Cats");
         for (std::size_t i = 1; i < list.players.size(); ++i) names.push_back(list.players[i].name);
         return names;
     };
@@ -508,7 +508,7 @@ fs::path killedPastTradeWeek(const fs::path& game, const fs::path& career) {
         TradeWeek trades(std::move(setup), open.random);
         trades.start();
         const auto first = [&](const std::string& club) {
-            return readTeamList(at / kCurrentFolder / kListsFolder, club).players[1].name;
+            return readTeamList(nullptr, at / kCurrentFolder / kListsFolder, club).players[1].name;
         };
         trades.addTradeCPU(trades.clock().key(), "Cats", "Swans",
                            {TradeItem::player(first("Cats")), TradeItem::pick(1, r.year)},
@@ -534,15 +534,15 @@ fs::path killedPastRollOver(const fs::path& game, const fs::path& career) {
         const fs::path lists = current / kListsFolder;
         setStoredWeekBack(at, week, stepOf(at, week, Task::PlayerContracts));
         const OpenCareer open(g);
-        TeamListFile cats = readTeamList(lists, "Cats");
-        TeamListFile swans = readTeamList(lists, "Swans");
+        TeamListFile cats = readTeamList(nullptr, lists, "Cats");
+        TeamListFile swans = readTeamList(nullptr, lists, "Swans");
         PlayerRecord moved = cats.players[2];
         cats.players.erase(cats.players.begin() + 2);
         moved.team = "Swans";
         moved.contract = 1;
         swans.players.push_back(moved);
-        writeTeamList(lists, "Cats", cats);
-        writeTeamList(lists, "Swans", swans);
+        writeTeamList(nullptr, lists, "Cats", cats);
+        writeTeamList(nullptr, lists, "Swans", swans);
         Database(current / kDataFolder / kSeasonStatsDb)
             .exec("UPDATE Ratings SET team = 'Swans', Contract = 1, PendingContract = 0 WHERE Name = ?", {moved.name});
         ready = true;
@@ -722,15 +722,15 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     const fs::path lists = career / kCurrentFolder / kListsFolder;
     cases.push_back({"a Lions player dropped from their roster", clubListFile("Lions"),
                      "it lacks Lions Player3, whom the career lists at the club", [lists](const fs::path& g) {
-                         TeamListFile lions = readTeamList(g / lists, "Lions");
+                         TeamListFile lions = readTeamList(nullptr, g / lists, "Lions");
                          lions.players.erase(lions.players.begin() + 3);
-                         writeTeamList(g / lists, "Lions", lions);
+                         writeTeamList(nullptr, g / lists, "Lions", lions);
                      }});
     cases.push_back({"a Lions player added to the Swans' roster", clubListFile("Swans"),
                      "it holds Lions Player2, whom the career lists at Lions", [lists](const fs::path& g) {
-                         TeamListFile swans = readTeamList(g / lists, "Swans");
-                         swans.players.push_back(readTeamList(g / lists, "Lions").players[2]);
-                         writeTeamList(g / lists, "Swans", swans);
+                         TeamListFile swans = readTeamList(nullptr, g / lists, "Swans");
+                         swans.players.push_back(readTeamList(nullptr, g / lists, "Lions").players[2]);
+                         writeTeamList(nullptr, g / lists, "Swans", swans);
                      }});
 
     // Files a later week reads: the crop the drafts draft from, and the
@@ -786,13 +786,13 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     // roster read first is the one behind.
     cases.push_back({"a Crows player on the Eagles' roster and the Crows' older one", clubListFile("Crows"),
                      "it holds Crows Player2, whom the career lists at Eagles", [lists, career](const fs::path& g) {
-                         PlayerRecord moved = readTeamList(g / lists, "Crows").players[2];
+                         PlayerRecord moved = readTeamList(nullptr, g / lists, "Crows").players[2];
                          Database(g / career / kCurrentFolder / kDataFolder / kSeasonStatsDb)
                              .exec("UPDATE Ratings SET team = 'Eagles' WHERE Name = ?", {moved.name});
                          moved.team = "Eagles";
-                         TeamListFile eagles = readTeamList(g / lists, "Eagles");
+                         TeamListFile eagles = readTeamList(nullptr, g / lists, "Eagles");
                          eagles.players.push_back(moved);
-                         writeTeamList(g / lists, "Eagles", eagles);
+                         writeTeamList(nullptr, g / lists, "Eagles", eagles);
                      }});
     // A line-up file that can be neither read nor made again, found before
     // the archives' stamps are kept.
@@ -814,7 +814,7 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
     // A step replacing the Cats' roster, killed just past its commit.
     const fs::path rosters = c.root / kCurrentFolder / kListsFolder;
     const fs::path rosterFile = teamListPath(rosters, "Cats");
-    TeamListFile cats = readTeamList(rosters, "Cats");
+    TeamListFile cats = readTeamList(nullptr, rosters, "Cats");
     cats.players[1].contract = static_cast<std::int16_t>(cats.players[1].contract + 1);
     const std::vector<std::uint8_t> updated = encodeTeamList(cats);
     const std::vector<std::uint8_t> old = readFileBytes(rosterFile);
@@ -1199,7 +1199,7 @@ TEST(CareerDamage, AnApostropheInANameLastsThroughASeason) {
     const SqlValue team = Database(current / kDataFolder / kSeasonStatsDb, OpenMode::ReadOnly)
                               .scalar("SELECT team FROM Ratings WHERE Name = ?", {name});
     ASSERT_FALSE(team.isNull()) << name << " is no longer in Ratings";
-    if (team.toText() == club) EXPECT_EQ(readListPlayer(current / kListsFolder, club, name).name, name);
+    if (team.toText() == club) EXPECT_EQ(readListPlayer(nullptr, current / kListsFolder, club, name).name, name);
     Database archive(c.root / kHistoryFolder / yearDb(c.firstYear), OpenMode::ReadOnly);
     const int games = archive.scalar("SELECT Games FROM AllPlayerStats WHERE Name = ?", {name}).toInt();
     EXPECT_GT(games, 0) << name;

@@ -38,7 +38,7 @@ TEST(CareerInvariants, FindsEachFaultInACareer) {
     EXPECT_TRUE(clean.empty()) << clean.front();
 
     const fs::path lists = c.root / kCurrentFolder / kListsFolder;
-    const std::string cat = readTeamList(lists, "Cats").players[1].name;
+    const std::string cat = readTeamList(nullptr, lists, "Cats").players[1].name;
     // Closes the season on paper: the live season becomes an archive.
     const auto archived = [&](const fs::path& root) {
         SeasonRecord r = readSeasonRecord(seasonRecordPath(root));

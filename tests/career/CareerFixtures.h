@@ -61,7 +61,7 @@ inline void writeFixtureClub(const std::filesystem::path& listFolder, const std:
     std::filesystem::create_directories(listFolder / folder);
     TeamListFile list = newTeamList();
     for (int i = 1; i <= kFixturePlayersPerClub; ++i) list.players.push_back(fixturePlayer(club, i));
-    writeTeamList(listFolder, folder, list);
+    writeTeamList(nullptr, listFolder, folder, list);
     writeClubTexts(listFolder / folder, folder, club, list);
 }
 

@@ -40,7 +40,7 @@ inline void writeCareerClub(const std::filesystem::path& listFolder, const std::
         p.potential = 60;
         list.players.push_back(p);
     }
-    writeTeamList(listFolder, club, list);
+    writeTeamList(nullptr, listFolder, club, list);
     writeClubTexts(listFolder / club, club, club, list);
 }
 
@@ -105,8 +105,8 @@ struct FullTimeCareer {
         s.seasonPhase = SeasonPhase::Season;
         s.matchQuarterLength = 20;
         s.matchDate = oleFromYmd(2020, 4, 4);
-        loadTeam(s, Side::Team1, readTeamList(lists(), home), careerLineup(home), config);
-        loadTeam(s, Side::Team2, readTeamList(lists(), away), careerLineup(away), config);
+        loadTeam(s, Side::Team1, readTeamList(nullptr, lists(), home), careerLineup(home), config);
+        loadTeam(s, Side::Team2, readTeamList(nullptr, lists(), away), careerLineup(away), config);
         return s;
     }
 };

@@ -66,7 +66,7 @@ public:
         for (const ListPlayer& p : players) {
             const std::string rosterType = p.rosterType.empty() ? p.ratingsType : p.rosterType;
             if (p.inRoster) {
-                if (!lists.contains(p.team)) lists[p.team] = readTeamList(career.lists, p.team);
+                if (!lists.contains(p.team)) lists[p.team] = readTeamList(nullptr, career.lists, p.team);
                 PlayerRecord r;
                 r.name = p.name;
                 r.team = p.team;
@@ -87,7 +87,7 @@ public:
             if (p.plimRow) db.exec("INSERT INTO Plim (Name) VALUES (?)", {p.name});
         }
         t.commit();
-        for (const auto& [club, list] : lists) writeTeamList(career.lists, club, list);
+        for (const auto& [club, list] : lists) writeTeamList(nullptr, career.lists, club, list);
     }
 
     Database stats() const { return career.stats(); }
@@ -96,7 +96,7 @@ public:
         return stats().scalar("SELECT lineupType FROM Ratings WHERE Name = ?", {name}).toText();
     }
     PlayerRecord roster(const std::string& club, const std::string& name) const {
-        return getPlayerFromList(readTeamList(career.lists, club), name);
+        return getPlayerFromList(readTeamList(nullptr, career.lists, club), name);
     }
     WeekContext context(Random& random) { return WeekContext{state, tmp.path(), settings, random, observer}; }
 

@@ -64,7 +64,7 @@ inline void setStoredWeek(const std::filesystem::path& careerRoot, int week, int
     if ((phase == SeasonPhase::Season || phase == SeasonPhase::Finals || r.seasonNumber > 1) &&
         !std::filesystem::exists(teamListPath(lists, rookieClub))) {
         std::filesystem::create_directories(teamListPath(lists, rookieClub).parent_path());
-        writeTeamList(lists, rookieClub, newTeamList());
+        writeTeamList(nullptr, lists, rookieClub, newTeamList());
     }
 }
 

@@ -57,7 +57,7 @@ struct RoundCareer : FullTimeCareer {
             "Center",        "Center",        "Center",     "Center",  "Center",  "Back",    "Back",    "Back",
             "Back",          "Back Fifty",    "Back Fifty", "Ruck",    "Ruck",    "Center",  "Forward", "Back"};
         for (const std::string& club : leagueClubs()) {
-            TeamListFile list = readTeamList(lists(), club);
+            TeamListFile list = readTeamList(nullptr, lists(), club);
             for (std::size_t i = 0; i < list.players.size(); ++i) {
                 PlayerRecord& p = list.players[i];
                 p.available = -1;
@@ -65,7 +65,7 @@ struct RoundCareer : FullTimeCareer {
                 if (p.injuries.empty()) p.injuries = {InjuryEntry{}};
                 if (p.reports.empty()) p.reports = {ReportEntry{}};
             }
-            writeTeamList(lists(), club, list);
+            writeTeamList(nullptr, lists(), club, list);
         }
         writeFixtureFile(root / kCurrentFolder / "schedule" / kScheduleDataFile, pairedFixture());
         SeasonRecord s = season();

@@ -36,7 +36,7 @@ struct TribunalCareer : test::RoundCareer {
         state.weekIndex = season().weekIndex;
         state.seasonLength = 22;
         writeReportFile(gameRoot / "data" / "reports.dat", twoKinds());
-        TeamListFile list = readTeamList(lists(), "Cats");
+        TeamListFile list = readTeamList(nullptr, lists(), "Cats");
         list.players[1].name = "Sam O'Brien";
         first = list.players[1].name;
         second = list.players[2].name;
@@ -46,7 +46,7 @@ struct TribunalCareer : test::RoundCareer {
             pending.reportIndex = 1;
             list.players[static_cast<std::size_t>(i)].reports.push_back(pending);
         }
-        writeTeamList(lists(), "Cats", list);
+        writeTeamList(nullptr, lists(), "Cats", list);
         Database data(ctx.seasonDataDb());
         for (const std::string& n : {first, second}) charge(data, 2, n, 1);
         charge(data, 1, second, 1);  // an older round stays open

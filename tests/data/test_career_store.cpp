@@ -29,61 +29,61 @@ protected:
         return file;
     }
 
-    static void read(const fs::path& file) {
-        Database db(file);
+    static void read(CareerStore* store, const fs::path& file) {
+        Database db(store, file);
         EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 1) << file;
     }
 };
 
 // A career's connections kept between its steps stay kept whatever an
-// editor, or a second career, opens meanwhile on the same thread: more files
-// than one store keeps, and the career's own file.
+// editor, or a second career, opens meanwhile: more files than one store
+// keeps, and the career's own file.
 TEST_F(Stores, AnotherStoreNeitherTakesNorPushesOutACareersConnections) {
     const fs::path season = database("season");
     constexpr int kOthers = 20;  // more than a store keeps parked
     for (int i = 0; i < kOthers; ++i) database("other" + std::to_string(i));
+    const fs::path lastOther = dir.path() / ("other" + std::to_string(kOthers - 1) + ".mdb");
 
     CareerStore career;
     CareerStore editor;
     const DatabaseReuse careerKeeps(career);
-    {
-        const CareerStore::Use use(career);
-        read(season);
-    }
+    read(&career, season);
     ASSERT_EQ(test::descriptorsOpenOn(season), 1) << "kept by the career";
 
     {
         // The editor keeping nothing: it opens the file afresh and closes it.
-        const CareerStore::Use use(editor);
         {
-            Database db(season);
+            Database db(&editor, season);
             EXPECT_EQ(test::descriptorsOpenOn(season), 2);
         }
         EXPECT_EQ(test::descriptorsOpenOn(season), 1);
+        // Nor does an open handed no store.
+        read(nullptr, season);
+        EXPECT_EQ(test::descriptorsOpenOn(season), 1);
         // The editor keeping its own: many files, the career's among them.
         const DatabaseReuse editorKeeps(editor);
-        for (int i = 0; i < kOthers; ++i) read(dir.path() / ("other" + std::to_string(i) + ".mdb"));
-        read(season);
+        for (int i = 0; i < kOthers; ++i) read(&editor, dir.path() / ("other" + std::to_string(i) + ".mdb"));
+        read(&editor, season);
         EXPECT_EQ(test::descriptorsOpenOn(season), 2);
-        EXPECT_EQ(test::descriptorsOpenOn(dir.path() / ("other" + std::to_string(kOthers - 1) + ".mdb")), 1);
+        EXPECT_EQ(test::descriptorsOpenOn(lastOther), 1);
     }
     // The editor's closed with its scope; the career's is still there.
     EXPECT_EQ(test::descriptorsOpenOn(season), 1);
-    EXPECT_EQ(test::descriptorsOpenOn(dir.path() / ("other" + std::to_string(kOthers - 1) + ".mdb")), 0);
+    EXPECT_EQ(test::descriptorsOpenOn(lastOther), 0);
 
-    const CareerStore::Use use(career);
-    Database again(season);
+    Database again(&career, season);
     EXPECT_EQ(test::descriptorsOpenOn(season), 1) << "the kept connection taken back";
 }
 
 // Each store keeps the roster lists its own work read: an editor reading
-// more lists than a store keeps never sends the career back to its files.
+// more lists than a store keeps never sends the career back to its files,
+// and a read handed no store keeps nothing.
 TEST_F(Stores, EachStoreKeepsItsOwnRosterLists) {
     const auto makeList = [&](const fs::path& folder, const std::string& name) {
         fs::create_directories(folder / "Cats");
         TeamListFile list = newTeamList();
         list.players.push_back(test::fullPlayer(name));
-        writeTeamList(folder, "Cats", list);
+        writeTeamList(nullptr, folder, "Cats", list);
     };
     const fs::path careerRosters = dir.path() / "career";
     makeList(careerRosters, "Adam Smith");
@@ -92,18 +92,12 @@ TEST_F(Stores, EachStoreKeepsItsOwnRosterLists) {
 
     CareerStore career;
     CareerStore editor;
-    std::shared_ptr<const TeamListFile> kept;
-    {
-        const CareerStore::Use use(career);
-        kept = readSharedTeamList(careerRosters, "Cats");
-    }
-    {
-        const CareerStore::Use use(editor);
-        for (int i = 0; i < kFolders; ++i) (void)readSharedTeamList(dir.path() / ("list" + std::to_string(i)), "Cats");
-        EXPECT_NE(readSharedTeamList(careerRosters, "Cats"), kept) << "the editor reads its own copy";
-    }
-    const CareerStore::Use use(career);
-    EXPECT_EQ(readSharedTeamList(careerRosters, "Cats"), kept);
+    const std::shared_ptr<const TeamListFile> kept = readSharedTeamList(&career, careerRosters, "Cats");
+    for (int i = 0; i < kFolders; ++i)
+        (void)readSharedTeamList(&editor, dir.path() / ("list" + std::to_string(i)), "Cats");
+    EXPECT_NE(readSharedTeamList(&editor, careerRosters, "Cats"), kept) << "the editor reads its own copy";
+    EXPECT_NE(readSharedTeamList(nullptr, careerRosters, "Cats"), kept) << "no store: read afresh";
+    EXPECT_EQ(readSharedTeamList(&career, careerRosters, "Cats"), kept);
 }
 
 // A database that outlives the store it was opened in closes its
@@ -114,31 +108,32 @@ TEST_F(Stores, ADatabaseThatOutlivesItsStoreClosesItsConnection) {
     auto career = std::make_unique<CareerStore>();
     std::optional<Database> outliving;
     {
-        const CareerStore::Use use(*career);
         const DatabaseReuse keeps(*career);
-        outliving.emplace(season);
+        outliving.emplace(career.get(), season);
     }
     career.reset();
     CareerStore editor;
-    const CareerStore::Use use(editor);
     const DatabaseReuse editorKeeps(editor);
     outliving.reset();
     EXPECT_EQ(test::descriptorsOpenOn(season), 0) << "not parked with the editor's";
 }
 
-// The thread's own store goes when the thread ends, before what the thread
-// made earlier: a database held that long closes safely after it.
-thread_local std::optional<Database> heldPastTheStore;
-
-TEST_F(Stores, ADatabaseHeldPastTheThreadsOwnStoreClosesSafely) {
+// A connection opened without SQLite's mutexes stays on its thread: a store
+// keeping connections on one thread neither hands one to another thread nor
+// takes one back from it.
+TEST_F(Stores, AStoreKeepsConnectionsOnlyOnTheThreadThatKeepsThem) {
     const fs::path season = database("season");
+    CareerStore career;
+    const DatabaseReuse keeps(career);
+    read(&career, season);
+    ASSERT_EQ(test::descriptorsOpenOn(season), 1);
+    int openOnTheOtherThread = 0;
     std::thread([&] {
-        heldPastTheStore.reset();  // made first, so destroyed after the store
-        const DatabaseReuse keeps;
-        heldPastTheStore.emplace(season);
-        read(season);
+        Database db(&career, season);
+        openOnTheOtherThread = test::descriptorsOpenOn(season);
     }).join();
-    EXPECT_EQ(test::descriptorsOpenOn(season), 0);
+    EXPECT_EQ(openOnTheOtherThread, 2) << "opened afresh, not handed the kept one";
+    EXPECT_EQ(test::descriptorsOpenOn(season), 1) << "and closed, not kept";
 }
 
 }  // namespace

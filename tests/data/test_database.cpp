@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "data/db/Database.h"
+#include "data/CareerStore.h"
 #include "data/files/FileStamp.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"
@@ -470,42 +471,44 @@ TEST_F(DatabaseTest, KeptStatementsServeNestedUsesSchemaChangesAndFailures) {
 // what other connections wrote, never serve a file renamed away, and carry
 // nothing of their last user.
 TEST_F(DatabaseTest, ReusedConnectionsSeeOtherWritesAndNotAFileRenamedOver) {
-    const DatabaseReuse reuse;
+    CareerStore store;
+    const DatabaseReuse reuse(store);
     makePlayers();
     {
-        Database a(file("players.mdb"));
-        Database b(file("players.mdb"));
+        Database a(&store, file("players.mdb"));
+        Database b(&store, file("players.mdb"));
         a.scalar("SELECT count(*) FROM Players");
         a.close();  // kept, then b changes rows and tables behind it
         b.exec("INSERT INTO Players (Name) VALUES ('Gus Hall')");
         b.exec("CREATE TABLE Extra (x INTEGER)");
     }
     for (int k = 0; k < 2; ++k) {
-        Database c(file("players.mdb"));
+        Database c(&store, file("players.mdb"));
         EXPECT_EQ(c.scalar("SELECT count(*) FROM Players").toInt(), 4);
         EXPECT_TRUE(c.hasTable("Extra"));
     }
 
     {
-        Database other(file("other.mdb"), OpenMode::Create);
+        Database other(&store, file("other.mdb"), OpenMode::Create);
         other.execScript("CREATE TABLE Players (Name TEXT); INSERT INTO Players VALUES ('Ian Jones');");
     }
     std::filesystem::rename(file("other.mdb"), file("players.mdb"));
-    Database d(file("players.mdb"));
+    Database d(&store, file("players.mdb"));
     EXPECT_EQ(d.scalar("SELECT count(*) FROM Players").toInt(), 1);
     EXPECT_FALSE(d.hasTable("Extra"));
     d.exec("DELETE FROM Players");
-    EXPECT_THROW(Database(file("other.mdb")), DatabaseError);
+    EXPECT_THROW(Database(&store, file("other.mdb")), DatabaseError);
 }
 
 // A file read once into a copy kept elsewhere adds no connection to those
 // kept open: one it opened closes, one it took back from them goes back.
 TEST_F(DatabaseTest, AFileReadOnceAddsNoConnectionKeptOpen) {
     makePlayers();
-    const DatabaseReuse reuse;
+    CareerStore store;
+    const DatabaseReuse reuse(store);
     const auto players = file("players.mdb");
     const auto read = [&](OpenMode mode, bool once) {
-        Database db(players, mode);
+        Database db(&store, players, mode);
         if (once) db.readOnce();
         EXPECT_EQ(db.scalar("SELECT count(*) FROM Players").toInt(), 3);
     };
@@ -521,7 +524,7 @@ TEST_F(DatabaseTest, AFileReadOnceAddsNoConnectionKeptOpen) {
         EXPECT_EQ(test::descriptorsOpenOn(players), open) << static_cast<int>(mode) << " " << once;
     }
 
-    Database closed(players);
+    Database closed(&store, players);
     closed.close();
     EXPECT_THROW(closed.readOnce(), DatabaseError);
 }
@@ -539,7 +542,8 @@ TEST_F(DatabaseTest, ReusedConnectionCarriesNothingOfItsLastUser) {
     const std::string plain = stateOf(fresh);
     fresh.close();
 
-    const DatabaseReuse reuse;
+    CareerStore store;
+    const DatabaseReuse reuse(store);
     const SqlParams none;
     const SqlParams side{file("side.mdb").string()};
     const std::pair<std::string, const SqlParams*> setups[] = {
@@ -549,21 +553,21 @@ TEST_F(DatabaseTest, ReusedConnectionCarriesNothingOfItsLastUser) {
     };
     for (const auto& [sql, params] : setups) {
         {
-            Database used(file("players.mdb"));
+            Database used(&store, file("players.mdb"));
             used.exec(sql, *params);
         }
-        Database next(file("players.mdb"));
+        Database next(&store, file("players.mdb"));
         EXPECT_EQ(stateOf(next), plain) << sql;
         if (params == &side) EXPECT_NO_THROW(next.exec(sql, side));
     }
     // Statements kept on the attached file leave with it.
     {
-        Database used(file("players.mdb"));
+        Database used(&store, file("players.mdb"));
         used.exec("ATTACH DATABASE ?1 AS side", side);
         used.execScript("CREATE TABLE side.Notes (x INTEGER)");
         EXPECT_EQ(used.query("SELECT * FROM side.Notes").count(), 0u);
     }
-    Database next(file("players.mdb"));
+    Database next(&store, file("players.mdb"));
     EXPECT_EQ(stateOf(next), plain);
     EXPECT_THROW(next.query("SELECT * FROM side.Notes"), DatabaseError);
 }

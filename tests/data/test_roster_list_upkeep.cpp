@@ -77,7 +77,7 @@ protected:
             p.team = club;
             list.players.push_back(std::move(p));
         }
-        writeTeamList(roster, club, list);
+        writeTeamList(nullptr, roster, club, list);
         writeNames(club, names);
     }
     void writeNames(const std::string& club, const std::vector<std::string>& names) {
@@ -86,7 +86,7 @@ protected:
     }
     std::vector<std::string> namesIn(const std::string& club) {
         std::vector<std::string> names;
-        const TeamListFile list = readTeamList(roster, club);
+        const TeamListFile list = readTeamList(nullptr, roster, club);
         for (std::size_t i = 1; i < list.players.size(); ++i) names.push_back(list.players[i].name);
         return names;
     }
@@ -121,7 +121,7 @@ TEST_F(UpkeepTest, SyncKeepsListedPlayersAndTakesTheirRatings) {
     EXPECT_EQ(injuriesOf("Left Swan"), 0);
     EXPECT_EQ(injuriesOf("Sam O'Brien"), 1);
 
-    const TeamListFile cats = readTeamList(roster, "Cats");
+    const TeamListFile cats = readTeamList(nullptr, roster, "Cats");
     EXPECT_TRUE(cats.players[0].name.empty());
 
     // "in": list type from Ratings, back on the list, contract untouched.
@@ -146,7 +146,7 @@ TEST_F(UpkeepTest, SyncKeepsListedPlayersAndTakesTheirRatings) {
     // "iv" with a rookie-list row becomes "r".
     EXPECT_EQ(cats.players[3].lineupType, "r");
 
-    const TeamListFile swans = readTeamList(roster, "Swans");
+    const TeamListFile swans = readTeamList(nullptr, roster, "Swans");
     const PlayerRecord& pat = swans.players[1];
     EXPECT_EQ(pat.lineupType, "v");
     EXPECT_EQ(pat.pendingContract, 2);
@@ -176,7 +176,7 @@ TEST_F(UpkeepTest, MoodFollowsTheContractLeft) {
     writeClub("Cats", players, names);
     writeClub("Swans", {}, {});
     syncTeamLists(career, roster, clubs);
-    const TeamListFile cats = readTeamList(roster, "Cats");
+    const TeamListFile cats = readTeamList(nullptr, roster, "Cats");
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(cats.players[i + 1].mood, cases[i].mood) << "contract " << cases[i].contract;
 }
@@ -185,7 +185,7 @@ TEST_F(UpkeepTest, AFailingClubLeavesEveryRosterAsItWas) {
     writeClub("Cats", {player("Tom Hardy", "n"), player("Gone Away", "n")}, {"Tom Hardy"});
     addInjury("Gone Away", "Cats");
     fs::create_directories(roster / "Swans");
-    writeTeamList(roster, "Swans", newTeamList());  // but no name list
+    writeTeamList(nullptr, roster, "Swans", newTeamList());  // but no name list
 
     const auto before = readFileBytes(roster / "Cats" / "Cats_List.qzp");
     EXPECT_THROW(syncTeamLists(career, roster, clubs), RecordFileError);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/CareerStore.h"
 #include "data/FileNames.h"
 #include "data/PlayerFixtures.h"
 #include "data/files/RecordIO.h"
@@ -22,6 +23,8 @@ namespace {
 class Rosters : public ::testing::Test {
 protected:
     test::TempDir dir;
+    // A career's: lists are kept here while their files stay as read.
+    CareerStore store;
     fs::path root() const { return dir.path(); }
 
     void makeClub(const std::string& club, const std::vector<std::string>& names) {
@@ -32,12 +35,12 @@ protected:
             list.players.push_back(test::fullPlayer(n, seed++));
             list.players.back().team = club;
         }
-        writeTeamList(root(), club, list);
+        writeTeamList(&store, root(), club, list);
     }
 
     std::vector<std::string> names(const std::string& club) {
         std::vector<std::string> out;
-        const TeamListFile list = readTeamList(root(), club);
+        const TeamListFile list = readTeamList(&store, root(), club);
         for (std::size_t i = 1; i < list.players.size(); ++i) out.push_back(list.players[i].name);
         return out;
     }
@@ -64,7 +67,7 @@ TEST_F(Rosters, FreshListFileIsTheHeaderAndTheBlankRecord) {
     fs::rename(root() / "Blues" / "blues_list.QZP", root() / "Blues" / "Blues_List.qzp");
     EXPECT_EQ(teamListPath(root(), "Reds"), root() / "Reds" / "Reds_List.qzp");
 
-    const TeamListFile list = readTeamList(root(), "Blues");
+    const TeamListFile list = readTeamList(&store, root(), "Blues");
     ASSERT_EQ(list.players.size(), 1u);
     EXPECT_EQ(findPlayerIndex(list, ""), 0);
     EXPECT_EQ(findPlayerIndex(list, "Adam Smith"), 0);
@@ -74,7 +77,7 @@ TEST_F(Rosters, FreshListFileIsTheHeaderAndTheBlankRecord) {
 TEST_F(Rosters, FullListRoundTripsByteExact) {
     makeClub("Cats", {"Adam Smith", "Bob Jones", "Carl Brown"});
     const auto bytes = fileBytes("Cats");
-    const TeamListFile list = readTeamList(root(), "Cats");
+    const TeamListFile list = readTeamList(&store, root(), "Cats");
     ASSERT_EQ(list.players.size(), 4u);
     EXPECT_EQ(list.players[0], PlayerRecord{});
     EXPECT_EQ(list.players[2], [] {
@@ -113,25 +116,25 @@ TEST_F(Rosters, SearchesActOnTheFirstExactMatchFromElementOne) {
 
 TEST_F(Rosters, WriteListPlayerReplacesTheLowerDuplicateOnly) {
     makeClub("Hawks", {"Twin Name", "Other One", "Twin Name"});
-    PlayerRecord changed = readListPlayer(root(), "Hawks", "Twin Name");
+    PlayerRecord changed = readListPlayer(&store, root(), "Hawks", "Twin Name");
     changed.pno = 42;
-    EXPECT_TRUE(writeListPlayer(root(), "Hawks", "Twin Name", changed));
-    const TeamListFile list = readTeamList(root(), "Hawks");
+    EXPECT_TRUE(writeListPlayer(&store, root(), "Hawks", "Twin Name", changed));
+    const TeamListFile list = readTeamList(&store, root(), "Hawks");
     EXPECT_EQ(list.players[1].pno, 42);
     EXPECT_NE(list.players[3].pno, 42);
 
     const auto before = fileBytes("Hawks");
-    EXPECT_FALSE(writeListPlayer(root(), "Hawks", "Nobody Here", changed));
+    EXPECT_FALSE(writeListPlayer(&store, root(), "Hawks", "Nobody Here", changed));
     EXPECT_EQ(fileBytes("Hawks"), before);
-    EXPECT_EQ(readListPlayer(root(), "Hawks", "Nobody Here"), PlayerRecord{});
+    EXPECT_EQ(readListPlayer(&store, root(), "Hawks", "Nobody Here"), PlayerRecord{});
 }
 
 TEST_F(Rosters, AddedPlayerIsFoundAtTheLastIndex) {
     makeClub("Swans", {"Adam Smith"});
-    TeamListFile list = readTeamList(root(), "Swans");
+    TeamListFile list = readTeamList(&store, root(), "Swans");
     list.players.push_back(test::fullPlayer("New Boy", 5));
-    writeTeamList(root(), "Swans", list);
-    EXPECT_EQ(findPlayerIndex(readTeamList(root(), "Swans"), "New Boy"), 2);
+    writeTeamList(&store, root(), "Swans", list);
+    EXPECT_EQ(findPlayerIndex(readTeamList(&store, root(), "Swans"), "New Boy"), 2);
 }
 
 TEST_F(Rosters, ShorterListOverLongerFileReadsBackExactly) {
@@ -154,9 +157,9 @@ TEST_F(Rosters, MissingFileIsAnErrorAndIsNotCreated) {
     const fs::path path = teamListPath(root(), "Tigers");
     for (int call = 0; call < 3; ++call) {
         try {
-            if (call == 0) readTeamList(root(), "Tigers");
-            if (call == 1) readListPlayer(root(), "Tigers", "Adam Smith");
-            if (call == 2) writeListPlayer(root(), "Tigers", "Adam Smith", PlayerRecord{});
+            if (call == 0) readTeamList(&store, root(), "Tigers");
+            if (call == 1) readListPlayer(&store, root(), "Tigers", "Adam Smith");
+            if (call == 2) writeListPlayer(&store, root(), "Tigers", "Adam Smith", PlayerRecord{});
             FAIL() << "call " << call;
         } catch (const RecordFileError& e) {
             EXPECT_EQ(e.file(), path.string());
@@ -164,7 +167,7 @@ TEST_F(Rosters, MissingFileIsAnErrorAndIsNotCreated) {
         EXPECT_FALSE(fs::exists(path));
     }
     // A missing club folder fails the write, naming the file.
-    EXPECT_THROW(writeTeamList(root(), "Nowhere", newTeamList()), RecordFileError);
+    EXPECT_THROW(writeTeamList(&store, root(), "Nowhere", newTeamList()), RecordFileError);
 }
 
 TEST_F(Rosters, AnEmptyFileIsAnErrorNeverAnEmptyList) {
@@ -173,9 +176,9 @@ TEST_F(Rosters, AnEmptyFileIsAnErrorNeverAnEmptyList) {
     std::ofstream(path, std::ios::trunc).close();
     for (int call = 0; call < 3; ++call) {
         try {
-            if (call == 0) readTeamList(root(), "Saints");
-            if (call == 1) readListPlayer(root(), "Saints", "Adam Smith");
-            if (call == 2) writeListPlayer(root(), "Saints", "Adam Smith", PlayerRecord{});
+            if (call == 0) readTeamList(&store, root(), "Saints");
+            if (call == 1) readListPlayer(&store, root(), "Saints", "Adam Smith");
+            if (call == 2) writeListPlayer(&store, root(), "Saints", "Adam Smith", PlayerRecord{});
             FAIL() << "call " << call;
         } catch (const RecordFileError& e) {
             EXPECT_EQ(e.file(), path.string());
@@ -184,8 +187,8 @@ TEST_F(Rosters, AnEmptyFileIsAnErrorNeverAnEmptyList) {
         EXPECT_EQ(fs::file_size(path), 0u) << "never written back as an empty list";
     }
     // A list written with nobody on it still reads as such.
-    writeTeamList(root(), "Saints", TeamListFile{});
-    EXPECT_TRUE(readTeamList(root(), "Saints").players.empty());
+    writeTeamList(&store, root(), "Saints", TeamListFile{});
+    EXPECT_TRUE(readTeamList(&store, root(), "Saints").players.empty());
 }
 
 TEST_F(Rosters, DamagedFileIsAnErrorNamingTheFile) {
@@ -209,7 +212,7 @@ TEST_F(Rosters, DamagedFileIsAnErrorNamingTheFile) {
     for (const auto& bytes : damaged) {
         writeFileAtomic(path, bytes);
         try {
-            readTeamList(root(), "Crows");
+            readTeamList(&store, root(), "Crows");
             FAIL() << "read " << bytes.size() << " bytes";
         } catch (const RecordFileError& e) {
             EXPECT_EQ(e.file(), path.string());
@@ -240,12 +243,12 @@ TEST_F(Rosters, TransferBetweenClubsAppliesEachContractKind) {
     for (const auto& c : cases) {
         makeClub("Blues", {"Adam Smith", "Bob Jones", "Carl Brown"});
         makeClub("Bombers", {"Dan Green"});
-        const PlayerRecord before = readListPlayer(root(), "Blues", "Bob Jones");
+        const PlayerRecord before = readListPlayer(&store, root(), "Blues", "Bob Jones");
         TeamListFile pool;
-        ASSERT_TRUE(transferPlayer(root(), "Bob Jones", "Blues", "Bombers", c.kind, pool));
+        ASSERT_TRUE(transferPlayer(&store, root(), "Bob Jones", "Blues", "Bombers", c.kind, pool));
         EXPECT_EQ(names("Blues"), (std::vector<std::string>{"Adam Smith", "Carl Brown"}));
         EXPECT_EQ(names("Bombers"), (std::vector<std::string>{"Dan Green", "Bob Jones"}));
-        PlayerRecord moved = readTeamList(root(), "Bombers").players[2];
+        PlayerRecord moved = readTeamList(&store, root(), "Bombers").players[2];
         EXPECT_EQ(moved.team, "Bombers");
         PlayerRecord expected = before;
         expected.team = "Bombers";
@@ -264,11 +267,11 @@ TEST_F(Rosters, TransfersOutOfTheCropKeepThePlayerInTheCrop) {
     makeClub("rookies", {"Rook One", "Rook Two", "Rook Three"});
     makeClub("Eagles", {"Old Hand"});
     makeClub("Dockers", {});
-    TeamListFile pool = loadRookieList(root());
-    ASSERT_TRUE(transferPlayer(root(), "Rook Two", rookieClub, "Eagles", ContractKind::Rookie, pool));
-    ASSERT_TRUE(transferPlayer(root(), "Rook One", rookieClub, "Dockers", ContractKind::TwoYears, pool));
+    TeamListFile pool = loadRookieList(&store, root());
+    ASSERT_TRUE(transferPlayer(&store, root(), "Rook Two", rookieClub, "Eagles", ContractKind::Rookie, pool));
+    ASSERT_TRUE(transferPlayer(&store, root(), "Rook One", rookieClub, "Dockers", ContractKind::TwoYears, pool));
 
-    const TeamListFile crop = readTeamList(root(), rookieClub);
+    const TeamListFile crop = readTeamList(&store, root(), rookieClub);
     EXPECT_EQ(crop, pool);
     ASSERT_EQ(crop.players.size(), 4u);
     EXPECT_EQ(crop.players[2].team, "Eagles");
@@ -287,13 +290,13 @@ TEST_F(Rosters, TransferOfAnUnknownPlayerOrToTheSameClubChangesNothing) {
     const auto magpies = fileBytes("Magpies");
     const auto demons = fileBytes("Demons");
     TeamListFile pool;
-    EXPECT_FALSE(transferPlayer(root(), "Nobody", "Magpies", "Demons", ContractKind::OneYear, pool));
-    EXPECT_FALSE(transferPlayer(root(), "adam smith", "Magpies", "Demons", ContractKind::OneYear, pool));
-    EXPECT_TRUE(transferPlayer(root(), "Adam Smith", "Magpies", "Magpies", ContractKind::OneYear, pool));
+    EXPECT_FALSE(transferPlayer(&store, root(), "Nobody", "Magpies", "Demons", ContractKind::OneYear, pool));
+    EXPECT_FALSE(transferPlayer(&store, root(), "adam smith", "Magpies", "Demons", ContractKind::OneYear, pool));
+    EXPECT_TRUE(transferPlayer(&store, root(), "Adam Smith", "Magpies", "Magpies", ContractKind::OneYear, pool));
     EXPECT_EQ(fileBytes("Magpies"), magpies);
     EXPECT_EQ(fileBytes("Demons"), demons);
     // The crop was never loaded: nothing to move.
-    EXPECT_FALSE(transferPlayer(root(), "Adam Smith", rookieClub, "Demons", ContractKind::OneYear, pool));
+    EXPECT_FALSE(transferPlayer(&store, root(), "Adam Smith", rookieClub, "Demons", ContractKind::OneYear, pool));
 }
 
 // A player must never end up in neither list.
@@ -302,7 +305,7 @@ TEST_F(Rosters, TransferToAMissingListLeavesBothFilesAsTheyWere) {
     fs::create_directories(root() / "Giants");
     const auto suns = fileBytes("Suns");
     TeamListFile pool;
-    EXPECT_THROW(transferPlayer(root(), "Adam Smith", "Suns", "Giants", ContractKind::OneYear, pool), RecordFileError);
+    EXPECT_THROW(transferPlayer(&store, root(), "Adam Smith", "Suns", "Giants", ContractKind::OneYear, pool), RecordFileError);
     EXPECT_EQ(fileBytes("Suns"), suns);
     EXPECT_FALSE(fs::exists(teamListPath(root(), "Giants")));
 }
@@ -322,11 +325,11 @@ TEST_F(Rosters, PlayerFileHoldsOneRecordAndNothingElse) {
 TEST_F(Rosters, ListsAreFoundWithoutRegardToCase) {
     fs::create_directories(root() / "cats");
     writeFileAtomic(root() / "cats" / "CATS_list.qzp", encodeTeamList(newTeamList()));
-    EXPECT_EQ(readTeamList(root(), "Cats"), newTeamList());
+    EXPECT_EQ(readTeamList(&store, root(), "Cats"), newTeamList());
     TeamListFile list = newTeamList();
     list.players.push_back(test::fullPlayer("Adam Smith"));
-    writeTeamList(root(), "Cats", list);
-    EXPECT_EQ(readTeamList(root(), "Cats"), list);
+    writeTeamList(&store, root(), "Cats", list);
+    EXPECT_EQ(readTeamList(&store, root(), "Cats"), list);
     EXPECT_EQ(std::distance(fs::directory_iterator(root() / "cats"), fs::directory_iterator{}), 1);
 }
 
@@ -341,7 +344,7 @@ TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
         Change change;
     } ways[] = {
         {"written by the roster writer",
-         [&](const fs::path&, const TeamListFile& l) { writeTeamList(root(), "Cats", l); }},
+         [&](const fs::path&, const TeamListFile& l) { writeTeamList(&store, root(), "Cats", l); }},
         {"replaced by another writer",
          [](const fs::path& file, const TeamListFile& l) { writeFileAtomic(file, encodeTeamList(l)); }},
         {"rewritten in place, its times put back",
@@ -368,16 +371,16 @@ TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
             const std::string how = std::string(w.way) + (keptByWriter ? ", kept by the writer" : ", kept by a read");
             makeClub("Cats", {"Adam Smith", "Bob Jones"});
             const fs::path file = teamListPath(root(), "Cats");
-            TeamListFile written = readTeamList(root(), "Cats");
+            TeamListFile written = readTeamList(&store, root(), "Cats");
             if (keptByWriter) {
-                writeTeamList(root(), "Cats", written);
+                writeTeamList(&store, root(), "Cats", written);
                 // The writer keeps a list of its own, not the caller's.
                 written.players[1].overall += 2;
             } else {
                 writeFileAtomic(file, encodeTeamList(written));
             }
-            const std::shared_ptr<const TeamListFile> kept = readSharedTeamList(root(), "Cats");
-            ASSERT_EQ(readSharedTeamList(root(), "Cats"), kept)
+            const std::shared_ptr<const TeamListFile> kept = readSharedTeamList(&store, root(), "Cats");
+            ASSERT_EQ(readSharedTeamList(&store, root(), "Cats"), kept)
                 << "a second read of an unchanged file is the kept list";
             const TeamListFile before = *kept;
             ASSERT_EQ(before, decodeTeamList(readFileBytes(file), file.string())) << how;
@@ -388,9 +391,9 @@ TEST_F(Rosters, AListChangedBehindAReadIsReadAfresh) {
             ASSERT_EQ(encodeTeamList(changed).size(), encodeTeamList(before).size());
             w.change(file, changed);
 
-            EXPECT_EQ(*readSharedTeamList(root(), "Cats"), changed) << how;
-            EXPECT_EQ(readTeamList(root(), "Cats"), changed) << how;
-            EXPECT_EQ(readListPlayer(root(), "Cats", "Adam Smith"), changed.players[1]) << how;
+            EXPECT_EQ(*readSharedTeamList(&store, root(), "Cats"), changed) << how;
+            EXPECT_EQ(readTeamList(&store, root(), "Cats"), changed) << how;
+            EXPECT_EQ(readListPlayer(&store, root(), "Cats", "Adam Smith"), changed.players[1]) << how;
             EXPECT_EQ(*kept, before) << how;
         }
 }
@@ -400,8 +403,8 @@ TEST_F(Rosters, ARemovedListIsMissingAndANewCareerInItsPlaceIsReadAsNew) {
     EXPECT_EQ(names("Cats"), (std::vector<std::string>{"Adam Smith", "Bob Jones"}));
     const fs::path file = teamListPath(root(), "Cats");
     fs::remove(file);
-    EXPECT_THROW(readSharedTeamList(root(), "Cats"), RecordFileError);
-    EXPECT_THROW(readListPlayer(root(), "Cats", "Adam Smith"), RecordFileError);
+    EXPECT_THROW(readSharedTeamList(&store, root(), "Cats"), RecordFileError);
+    EXPECT_THROW(readListPlayer(&store, root(), "Cats", "Adam Smith"), RecordFileError);
     fs::remove_all(root() / "Cats");
     makeClub("Cats", {"Carl Brown", "Dan Green"});
     EXPECT_EQ(names("Cats"), (std::vector<std::string>{"Carl Brown", "Dan Green"}));
@@ -416,21 +419,21 @@ TEST_F(Rosters, EachFolderKeepsItsOwnListOfTheSameClub) {
         fs::create_directories(folder(i) / "Blues");
         TeamListFile list = newTeamList();
         list.players.push_back(test::fullPlayer("Player " + std::to_string(i), i + 1));
-        writeTeamList(folder(i), "Blues", list);
+        writeTeamList(&store, folder(i), "Blues", list);
     }
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < kFolders; ++i) {
-            const auto list = readSharedTeamList(folder(i), "Blues");
+            const auto list = readSharedTeamList(&store, folder(i), "Blues");
             ASSERT_EQ(list->players.size(), 2u);
             EXPECT_EQ(list->players[1].name, "Player " + std::to_string(i)) << pass;
         }
     }
     const fs::path otherSpelling = folder(1) / ".." / "career1";
-    EXPECT_EQ(readSharedTeamList(otherSpelling, "Blues"), readSharedTeamList(folder(1), "Blues"));
-    TeamListFile changed = readTeamList(otherSpelling, "Blues");
+    EXPECT_EQ(readSharedTeamList(&store, otherSpelling, "Blues"), readSharedTeamList(&store, folder(1), "Blues"));
+    TeamListFile changed = readTeamList(&store, otherSpelling, "Blues");
     changed.players[1].pno = 12;
-    writeTeamList(otherSpelling, "Blues", changed);
-    EXPECT_EQ(readTeamList(folder(1), "Blues"), changed);
+    writeTeamList(&store, otherSpelling, "Blues", changed);
+    EXPECT_EQ(readTeamList(&store, folder(1), "Blues"), changed);
 }
 
 // A writer hands the list to be kept before its batch is written: until the
@@ -438,25 +441,25 @@ TEST_F(Rosters, EachFolderKeepsItsOwnListOfTheSameClub) {
 TEST_F(Rosters, AListHandedOverForAWriteIsReadOnlyOnceTheFileHoldsIt) {
     makeClub("Cats", {"Adam Smith", "Bob Jones"});
     const fs::path file = teamListPath(root(), "Cats");
-    const TeamListFile before = readTeamList(root(), "Cats");
+    const TeamListFile before = readTeamList(&store, root(), "Cats");
     TeamListFile changed = before;
     changed.players[1].overall += 1;
 
-    (void)encodeTeamListFor(file, changed);  // a batch that never lands
-    EXPECT_EQ(*readSharedTeamList(root(), "Cats"), before);
-    EXPECT_EQ(readTeamList(root(), "Cats"), before);
+    (void)encodeTeamListFor(&store, file, changed);  // a batch that never lands
+    EXPECT_EQ(*readSharedTeamList(&store, root(), "Cats"), before);
+    EXPECT_EQ(readTeamList(&store, root(), "Cats"), before);
 
-    const std::vector<std::uint8_t> bytes = encodeTeamListFor(file, changed);
+    const std::vector<std::uint8_t> bytes = encodeTeamListFor(&store, file, changed);
     EXPECT_EQ(bytes, encodeTeamList(changed));
     writeFileAtomic(file, bytes);
-    EXPECT_EQ(*readSharedTeamList(root(), "Cats"), changed);
-    EXPECT_EQ(readListPlayer(root(), "Cats", "Adam Smith"), changed.players[1]);
+    EXPECT_EQ(*readSharedTeamList(&store, root(), "Cats"), changed);
+    EXPECT_EQ(readListPlayer(&store, root(), "Cats", "Adam Smith"), changed.players[1]);
 
     // A new file, handed over before it exists.
     fs::create_directories(root() / "Owls");
     const fs::path owls = root() / "Owls" / clubListFile("Owls");
-    writeFileAtomic(owls, encodeTeamListFor(owls, changed));
-    EXPECT_EQ(*readSharedTeamListAt(owls), changed);
+    writeFileAtomic(owls, encodeTeamListFor(&store, owls, changed));
+    EXPECT_EQ(*readSharedTeamListAt(&store, owls), changed);
 }
 
 namespace {
@@ -471,31 +474,31 @@ TEST_F(Rosters, AListChangedByItsReaderAndNotWrittenIsNeverReadBack) {
             const std::string label = std::to_string(static_cast<int>(how)) + (heldMeanwhile ? ", held" : "");
             makeClub("Cats", {"Adam Smith", "Bob Jones"});
             const fs::path file = teamListPath(root(), "Cats");
-            TeamListFile original = readTeamList(root(), "Cats");
+            TeamListFile original = readTeamList(&store, root(), "Cats");
             original.players[2].pno = 31;
             if (how == Kept::ByARead) {
                 writeFileAtomic(file, encodeTeamList(original));
-                (void)readSharedTeamList(root(), "Cats");
+                (void)readSharedTeamList(&store, root(), "Cats");
             } else if (how == Kept::ByTheWriter) {
-                writeFileAtomic(file, encodeTeamListFor(file, original));
+                writeFileAtomic(file, encodeTeamListFor(&store, file, original));
             } else {
                 TeamListFile handed = original;
-                writeFileAtomic(file, encodeTeamListFor(file, std::move(handed)));
+                writeFileAtomic(file, encodeTeamListFor(&store, file, std::move(handed)));
             }
             std::shared_ptr<const TeamListFile> held;
-            if (heldMeanwhile) held = readSharedTeamList(root(), "Cats");
+            if (heldMeanwhile) held = readSharedTeamList(&store, root(), "Cats");
 
-            TeamListFile mine = readTeamList(root(), "Cats");
+            TeamListFile mine = readTeamList(&store, root(), "Cats");
             ASSERT_EQ(mine, original) << label;
             mine.players[1].overall += 7;
             mine.players.pop_back();
 
-            EXPECT_EQ(*readSharedTeamList(root(), "Cats"), original) << label;
-            EXPECT_EQ(readTeamList(root(), "Cats"), original) << label;
+            EXPECT_EQ(*readSharedTeamList(&store, root(), "Cats"), original) << label;
+            EXPECT_EQ(readTeamList(&store, root(), "Cats"), original) << label;
             if (held) EXPECT_EQ(*held, original) << label;
             // Written, his list is what every read finds.
-            writeTeamList(root(), "Cats", mine);
-            EXPECT_EQ(*readSharedTeamList(root(), "Cats"), mine) << label;
+            writeTeamList(&store, root(), "Cats", mine);
+            EXPECT_EQ(*readSharedTeamList(&store, root(), "Cats"), mine) << label;
             if (held) EXPECT_EQ(*held, original) << label;
         }
 }

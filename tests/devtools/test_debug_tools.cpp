@@ -207,9 +207,9 @@ TEST(DebugLoadTest, EveryTimedReadIsAReadOfTheFile) {
     ben.name = "Ben Jones";
     ben.team = "Blues";
     blues.players.push_back(ben);
-    writeTeamList(tmp.path(), "Blues", blues);
+    writeTeamList(nullptr, tmp.path(), "Blues", blues);
     writePlayerFile(tmp.path(), "Blues", ben.name, ben);
-    readTeamList(tmp.path(), "Blues");  // the game's kept copy is there to be used
+    readTeamList(nullptr, tmp.path(), "Blues");  // the game's kept copy is there to be used
 
     std::map<std::string, int> reads;
     const FileReader counting = [&](const fs::path& f) {
@@ -312,7 +312,7 @@ TEST(DebugRuns, TestRatingsLeaveTheListAlone) {
     p.secondaryPos = Position::BackFifty;
     p.thirdPos = Position::Center;
     roster.players.push_back(p);
-    writeTeamList(listFolder, "Blues", roster);
+    writeTeamList(nullptr, listFolder, "Blues", roster);
     const std::string dbBefore = bytesOf(listFolder / "seasonStats.mdb");
     const std::string rosterBefore = bytesOf(teamListPath(listFolder, "Blues"));
 

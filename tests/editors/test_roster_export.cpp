@@ -73,7 +73,7 @@ protected:
         test::createFixtureDb(list("source") / "seasonStats.mdb");
         importRosterSlot(lists(), "source", wait, observer);
         for (const char* club : {"Cats", "Swans"}) {
-            const TeamListFile roster = readTeamList(list("source"), club);
+            const TeamListFile roster = readTeamList(nullptr, list("source"), club);
             for (std::size_t i = 1; i < roster.players.size(); ++i) {
                 writePlayerFile(list("source"), club, roster.players[i].name, roster.players[i]);
             }
@@ -98,9 +98,9 @@ TEST_F(RosterExportTest, ExportThenImportKeepsEveryPlayersValues) {
         const std::string file = std::string(club) + "_List.qzp";
         EXPECT_EQ(readFileBytes(list("copy") / club / file), readFileBytes(list("source") / club / file)) << club;
         // Every type, 1 and 3 among them, comes back as it went out.
-        const TeamListFile roster = readTeamList(list("copy"), club);
+        const TeamListFile roster = readTeamList(nullptr, list("copy"), club);
         for (std::size_t i = 1; i < roster.players.size(); ++i) {
-            EXPECT_EQ(roster.players[i], readListPlayer(list("source"), club, roster.players[i].name));
+            EXPECT_EQ(roster.players[i], readListPlayer(nullptr, list("source"), club, roster.players[i].name));
         }
     }
 }
@@ -179,7 +179,7 @@ TEST_F(RosterExportTest, PlayersWithoutFilesComeFromTheirClubsRosterFile) {
     EXPECT_TRUE(result.missingPlayers.empty());
     EXPECT_EQ(ratingsRows(list("copy") / "seasonStats.mdb"), ratingsRows(list("source") / "seasonStats.mdb"));
 
-    PlayerRecord own = readListPlayer(list("source"), "Cats", "Tom Hardy");
+    PlayerRecord own = readListPlayer(nullptr, list("source"), "Cats", "Tom Hardy");
     own.height = 201;
     writePlayerFile(list("source"), "Cats", "Tom Hardy", own);
     result = exportTo("copy", false);

@@ -264,7 +264,7 @@ TEST_F(RosterImportTest, ClubSpelledInTwoCasesIsOneClub) {
     const RosterImportResult result = run();
     ASSERT_EQ(result.clubs.size(), 2u);
     const std::string cats = result.clubs[0] == "Swans" ? result.clubs[1] : result.clubs[0];
-    EXPECT_EQ(readTeamList(slot(), cats).players.size(), 5u);
+    EXPECT_EQ(readTeamList(nullptr, slot(), cats).players.size(), 5u);
     int folders = 0;
     for (const auto& e : fs::directory_iterator(slot())) {
         folders += e.is_directory() ? 1 : 0;

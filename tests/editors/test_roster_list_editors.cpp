@@ -68,7 +68,7 @@ TEST_F(ListEditors, AnEditReachesTheClubFilesAtTheImport) {
     RosterJobObserver observer;
     importRosterSlot(slot.parent_path(), "main", wait, observer);
     auto kicking = [&] {
-        const TeamListFile swans = readTeamList(slot, "Swans");
+        const TeamListFile swans = readTeamList(nullptr, slot, "Swans");
         return swans.players[static_cast<std::size_t>(findPlayerIndex(swans, "Ben Smith"))].longKick;
     };
     const float before = kicking();

@@ -43,13 +43,13 @@ public:
         schema::createSeasonDataDb(data);
         for (const std::string& club : clubs) {
             std::filesystem::create_directories(lists / club);
-            writeTeamList(lists, club, newTeamList());
+            writeTeamList(nullptr, lists, club, newTeamList());
         }
     }
 
     void add(const ContractPlayer& c) {
         if (c.inRoster) {
-            TeamListFile list = readTeamList(lists, c.team);
+            TeamListFile list = readTeamList(nullptr, lists, c.team);
             PlayerRecord p;
             p.name = c.name;
             p.team = c.team;
@@ -63,7 +63,7 @@ public:
             p.pendingSalary = c.pendingSalary;
             p.lineupType = c.lineupType;
             list.players.push_back(p);
-            writeTeamList(lists, c.team, list);
+            writeTeamList(nullptr, lists, c.team, list);
         }
         Database db(folder / kDataFolder / kSeasonStatsDb);
         for (const char* table : {"Ratings", "Ratings_Start"}) {

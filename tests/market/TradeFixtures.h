@@ -44,7 +44,7 @@ public:
         schema::createSeasonStatsDb(db);
         for (const std::string& club : clubs_) {
             std::filesystem::create_directories(lists / club);
-            writeTeamList(lists, club, newTeamList());
+            writeTeamList(nullptr, lists, club, newTeamList());
             for (int i = 1; i <= playersPerClub; ++i) {
                 TradePlayer p;
                 p.name = club + " Player" + std::to_string(i);
@@ -56,7 +56,7 @@ public:
     }
 
     void add(const std::string& club, const TradePlayer& t) {
-        TeamListFile list = readTeamList(lists, club);
+        TeamListFile list = readTeamList(nullptr, lists, club);
         PlayerRecord p;
         p.name = t.name;
         p.firstName = t.name.substr(0, t.name.find(' '));
@@ -71,7 +71,7 @@ public:
         p.clubVotes = t.clubVotes;
         p.state = t.state.empty() ? getClubState(club) : t.state;
         list.players.push_back(p);
-        writeTeamList(lists, club, list);
+        writeTeamList(nullptr, lists, club, list);
         Database db(folder / kDataFolder / kSeasonStatsDb);
         db.exec(
             "INSERT INTO Ratings (team, Name, State, contract, Salary, overall, lineupType, pno, DOB) "

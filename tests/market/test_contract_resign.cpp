@@ -95,7 +95,7 @@ TEST(ContractResign, ScriptedDrawsDecideTheSigning) {
         ASSERT_EQ(signings.size(), c.pending ? 1u : 0u);
         EXPECT_EQ(r.logRows(), c.pending ? 1 : 0);
         if (!c.pending) continue;
-        const PlayerRecord p = readListPlayer(r.career.lists, "Blues", "Ace Blue");
+        const PlayerRecord p = readListPlayer(nullptr, r.career.lists, "Blues", "Ace Blue");
         EXPECT_EQ(p.mood, 6);
         EXPECT_EQ(p.pendingContract, c.pending);
         EXPECT_GT(p.pendingSalary, 0);
@@ -177,12 +177,12 @@ TEST(ContractResign, SignPlayerRecordsOnceAndRepairsAfterAStop) {
     EXPECT_EQ(r.pendingOf("Ace Blue"), 1);
 
     // A stop after the database commit: the roster file never saw it.
-    PlayerRecord p = readListPlayer(r.career.lists, "Blues", "Ace Blue");
+    PlayerRecord p = readListPlayer(nullptr, r.career.lists, "Blues", "Ace Blue");
     p.mood = 1;
     p.pendingContract = 0;
-    writeListPlayer(r.career.lists, "Blues", "Ace Blue", p);
+    writeListPlayer(nullptr, r.career.lists, "Blues", "Ace Blue", p);
     EXPECT_FALSE(signPlayer(w, "Blues", "Ace Blue", 2025, 500000, entry));
-    p = readListPlayer(r.career.lists, "Blues", "Ace Blue");
+    p = readListPlayer(nullptr, r.career.lists, "Blues", "Ace Blue");
     EXPECT_EQ(p.mood, 6);
     EXPECT_EQ(p.pendingContract, 1);
     EXPECT_EQ(p.pendingSalary, 400000);
@@ -256,8 +256,8 @@ TEST(ContractRollOver, RulesOncePerYear) {
     };
     check();
     // The traded player's record is back in the list of his season-start club.
-    EXPECT_EQ(readListPlayer(c.lists, "Blues", "Traded Out").name, "Traded Out");
-    EXPECT_TRUE(readListPlayer(c.lists, "Bombers", "Traded Out").name.empty());
+    EXPECT_EQ(readListPlayer(nullptr, c.lists, "Blues", "Traded Out").name, "Traded Out");
+    EXPECT_TRUE(readListPlayer(nullptr, c.lists, "Bombers", "Traded Out").name.empty());
     EXPECT_TRUE(contractsRolledOver(c.folder, 2021));
 
     EXPECT_FALSE(advanceContracts(c.folder, c.lists, 2021));

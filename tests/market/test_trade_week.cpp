@@ -74,8 +74,8 @@ TEST(TradeFlags, WeekStartFlagsUserAllMayTradeAndHomesickOnlyAway) {
     Random random(3);
     TradeWeek week(setup, random);
     week.start();
-    const TeamListFile cats = readTeamList(career.lists, "Cats");
-    const TeamListFile crows = readTeamList(career.lists, "Crows");
+    const TeamListFile cats = readTeamList(nullptr, career.lists, "Cats");
+    const TeamListFile crows = readTeamList(nullptr, career.lists, "Crows");
     EXPECT_EQ(getPlayerFromList(cats, "Cats Home").tradeStatus, "MT");
     EXPECT_EQ(getPlayerFromList(cats, "Cats Away").tradeStatus, "MT");
     EXPECT_EQ(getPlayerFromList(crows, "Crows Captain").tradeStatus, "NT");
@@ -181,9 +181,9 @@ TEST(TradeEngine, StoreMovesPlayersAndAppendsPicksInItemOrder) {
     EXPECT_EQ(result.summary.rfind("TRADE WEEK SUMMARY:\r\n\r\nEagles get:\r\nCrows Player1\r\nCrows get:\r\n", 0), 0u);
 
     EXPECT_EQ(career.teamOf("Crows Player1"), "Eagles");
-    EXPECT_EQ(getPlayerFromList(readTeamList(career.lists, "Eagles"), "Crows Player1").team, "Eagles");
-    EXPECT_EQ(findPlayerIndex(readTeamList(career.lists, "Crows"), "Crows Player1"), 0);
-    const TeamListFile eagles = readTeamList(career.lists, "Eagles");
+    EXPECT_EQ(getPlayerFromList(readTeamList(nullptr, career.lists, "Eagles"), "Crows Player1").team, "Eagles");
+    EXPECT_EQ(findPlayerIndex(readTeamList(nullptr, career.lists, "Crows"), "Crows Player1"), 0);
+    const TeamListFile eagles = readTeamList(nullptr, career.lists, "Eagles");
     EXPECT_EQ(eagles.players.back().name, "Crows Player1");  // lands last
     const DraftFile picks = readDraftFile(draftPickFilePath(career.root, 2021));
     for (int round : {4, 2, 5}) {
@@ -234,7 +234,7 @@ TEST(TradeEngine, AKillLeavesTheWholeWeekOrNone) {
         EXPECT_EQ(career.teamOf("Crows Player1"), c.kept ? "Eagles" : "Crows");
         // The next load finishes a kept week; a lost one is simply offered again.
         EXPECT_EQ(finishPendingTrades(career.root), c.kept);
-        const bool moved = findPlayerIndex(readTeamList(career.lists, "Eagles"), "Crows Player1") > 0;
+        const bool moved = findPlayerIndex(readTeamList(nullptr, career.lists, "Eagles"), "Crows Player1") > 0;
         EXPECT_EQ(moved, c.kept);
         EXPECT_EQ(pickTradedAway(readDraftFile(draftPickFilePath(career.root, 2021)), 1, "Crows"), c.kept);
     }
@@ -253,7 +253,7 @@ TEST(TradeEngine, RunTradeKeepsListsAndCapAndMovesWhatItReports) {
     Database db(career.folder / "data" / "seasonStats.mdb", OpenMode::ReadOnly);
     int players = 0;
     for (const char* club : {"Blues", "Cats", "Crows", "Eagles"}) {
-        const TeamListFile list = readTeamList(career.lists, club);
+        const TeamListFile list = readTeamList(nullptr, career.lists, club);
         const int rows = db.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ?", {std::string(club)}).toInt();
         EXPECT_EQ(static_cast<int>(list.players.size()) - 1, rows) << club;
         EXPECT_LE(db.scalar("SELECT SUM(Salary) FROM Ratings WHERE team = ?", {std::string(club)}).toDouble(),

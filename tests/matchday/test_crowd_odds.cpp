@@ -162,7 +162,7 @@ void writeClub(const fs::path& folder, const std::string& club, float overall, c
     // Past the 22: a reserve who is not selected.
     list.players.push_back(player(club + " Reserve", 10));
     text += club + " Reserve\r\n";
-    writeTeamList(folder, club, list);
+    writeTeamList(nullptr, folder, club, list);
     std::ofstream(folder / club / (club + "current22.txt"), std::ios::binary) << text;
 }
 
@@ -171,9 +171,9 @@ TEST(MatchOdds, SelectedSidesAreSummedFromTheirLists) {
     // Blues 21 x 6 (a stranger in the last slot counts nothing) = 126; Cats 22 x 5 = 110.
     writeClub(dir.path(), "Blues", 6, "Not A Player");
     writeClub(dir.path(), "Cats", 5, "");
-    EXPECT_EQ(calcOdds(dir.path(), "Blues", "Cats", "current22"), (MatchOdds{130, 330}));
-    EXPECT_EQ(calcOdds(dir.path(), "Cats", "Blues", "current22"), (MatchOdds{330, 130}));
-    EXPECT_THROW(calcOdds(dir.path(), "Blues", "Hawks", "current22"), GameError);
+    EXPECT_EQ(calcOdds(nullptr, dir.path(), "Blues", "Cats", "current22"), (MatchOdds{130, 330}));
+    EXPECT_EQ(calcOdds(nullptr, dir.path(), "Cats", "Blues", "current22"), (MatchOdds{330, 130}));
+    EXPECT_THROW(calcOdds(nullptr, dir.path(), "Blues", "Hawks", "current22"), GameError);
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST(LineupEditorFiles, SaveThenReopenFindsTheSame22) {
     test::TempDir dir;
     const ClubSource s = club("Blues");
     fs::create_directories(dir.path() / "Blues");
-    writeTeamList(dir.path(), "Blues", s.roster);
+    writeTeamList(nullptr, dir.path(), "Blues", s.roster);
     writeClubList(dir.path(), "Blues", s.clubList);
     // A club never saved opens with every slot open.
     auto fromFiles = [&](const std::string& c) { return clubSourceFromFiles(dir.path(), c, true); };

@@ -95,7 +95,7 @@ TEST_F(RoundLineups, EveryComputerClubGetsALegalSideThatPlays) {
         EXPECT_NE(c.club, user);
         EXPECT_TRUE(c.selection.emptySlots().empty()) << c.club;
         EXPECT_NE(c.selection.lineSlots[0].pile, Pile::FFn) << c.club;
-        const TeamListFile roster = readTeamList(folder, c.club);
+        const TeamListFile roster = readTeamList(nullptr, folder, c.club);
         std::set<std::string> seen;
         for (const std::string& name : c.selection.names()) {
             EXPECT_TRUE(seen.insert(name).second) << c.club << " " << name;
@@ -138,14 +138,14 @@ TEST_F(RoundLineups, OnlyTheRoundsClubsAndTheUserWhenTheWeekIsSimulated) {
 TEST_F(RoundLineups, AClubShortOfFitPlayersGetsEmptySlotsAndSetUpSaysSo) {
     const fs::path folder = copyOfLeague();
     const std::string club = defaultLeagueClubs()[1];
-    TeamListFile roster = readTeamList(folder, club);
+    TeamListFile roster = readTeamList(nullptr, folder, club);
     int fit = 0;
     for (std::size_t k = 1; k < roster.players.size(); ++k) {
         PlayerRecord& p = roster.players[k];
         if (p.lineupType == "r") continue;
         if (++fit > 20) p.available = 0;
     }
-    writeTeamList(folder, club, roster);
+    writeTeamList(nullptr, folder, club, roster);
 
     RoundLineupRequest request = round(folder);
     request.weekTeams = {club};

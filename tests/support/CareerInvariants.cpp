@@ -208,7 +208,7 @@ void checkLists(const fs::path& current, const std::vector<std::string>& clubs, 
         std::set<std::string> roster;
         std::vector<std::string> rosterNames;
         try {
-            const TeamListFile file = readTeamList(lists, club);
+            const TeamListFile file = readTeamList(nullptr, lists, club);
             for (std::size_t i = 1; i < file.players.size(); ++i) {
                 const std::string name = file.players[i].name;
                 if (name.empty()) continue;

@@ -70,10 +70,10 @@ struct DraftLeague {
             crop.players.push_back(p);
         }
         fs::create_directories(rosterPath / rookieClub);
-        writeTeamList(rosterPath, rookieClub, crop);
+        writeTeamList(nullptr, rosterPath, rookieClub, crop);
         for (const auto& c : clubs) {
             fs::create_directories(rosterPath / c);
-            writeTeamList(rosterPath, c, newTeamList());
+            writeTeamList(nullptr, rosterPath, c, newTeamList());
             ClubRecord r;
             for (int i = 1; i <= 40; ++i) {
                 r.prospectNames[static_cast<std::size_t>(i)] = "Rookie " + std::to_string(i);
@@ -82,7 +82,7 @@ struct DraftLeague {
             writeClubRecord(clubRecordPath(rosterPath, c), r);
         }
         fs::create_directories(rosterPath / "Extras");
-        writeTeamList(rosterPath, "Extras", newTeamList());
+        writeTeamList(nullptr, rosterPath, "Extras", newTeamList());
         addPlayer("Cats", "Extras", "Free Agent", "n", 0, "1995-01-01", 88);
         addPlayer("Cats", "Cats", "Young Kid", "cr", 0, "2002-01-01", 55);
     }
@@ -91,13 +91,13 @@ struct DraftLeague {
     // Ratings_Start) and whom Ratings now lists at `club`.
     void addPlayer(const std::string& startClub, const std::string& club, const std::string& name,
                    const std::string& type, int contract, const std::string& dob, double overall) {
-        TeamListFile list = readTeamList(rosterPath, startClub);
+        TeamListFile list = readTeamList(nullptr, rosterPath, startClub);
         PlayerRecord p;
         p.name = name;
         p.team = startClub;
         p.overall = static_cast<float>(overall / 10);
         list.players.push_back(p);
-        writeTeamList(rosterPath, startClub, list);
+        writeTeamList(nullptr, rosterPath, startClub, list);
         Database db(stats);
         db.exec(
             "INSERT INTO Ratings (team, Name, lineupType, contract, DOB, overall, Salary, pno, \"Long Kick\", "

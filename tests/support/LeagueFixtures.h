@@ -121,7 +121,7 @@ inline LineupNames leagueLineup(int k) {
 inline void writeLeague(const std::filesystem::path& rosterFolder, int clubs) {
     for (int k = 0; k < clubs; ++k) {
         std::filesystem::create_directories(rosterFolder / leagueClubName(k));
-        writeTeamList(rosterFolder, leagueClubName(k), leagueRoster(k));
+        writeTeamList(nullptr, rosterFolder, leagueClubName(k), leagueRoster(k));
     }
 }
 

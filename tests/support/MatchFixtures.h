@@ -97,7 +97,7 @@ inline LineupNames clubLineup(const std::string& club) {
 
 inline void writeClubRoster(const std::filesystem::path& rosterFolder, const std::string& club, int seedBase) {
     std::filesystem::create_directories(rosterFolder / club);
-    writeTeamList(rosterFolder, club, clubRoster(club, seedBase));
+    writeTeamList(nullptr, rosterFolder, club, clubRoster(club, seedBase));
 }
 
 // A match of two fixture clubs loaded from memory, ready for set-up.

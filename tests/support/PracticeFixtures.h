@@ -31,7 +31,7 @@ inline void writePracticeClub(const std::filesystem::path& listFolder, const std
         names.push_back(p.name);
         roster.players.push_back(p);
     }
-    writeTeamList(listFolder, folder, roster);
+    writeTeamList(nullptr, listFolder, folder, roster);
     writeClubList(listFolder, folder, names);
     LineupNames first{};
     for (int i = 0; i < kLineupSlots && i < players; ++i)

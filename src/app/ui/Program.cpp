@@ -13,7 +13,6 @@
 #include "app/ui/MainMenuForm.h"
 #include "app/ui/MenuFormWiring.h"
 #include "app/ui/ProgressNote.h"
-#include "data/CareerStore.h"
 #include "data/ui/Failure.h"
 #include "data/ui/Prompts.h"
 #include "data/ui/QtWait.h"
@@ -54,10 +53,6 @@ int runProgram(int& argc, char** argv, Prompts& prompts) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     try {
-        // What the menu, editors and tools keep between reads; a career
-        // opened from the menu keeps its own.
-        CareerStore store;
-        const CareerStore::Use use(store);
         Game game = Game::fromEnvironment();
         // Before the first start's copies and the tidy of what a killed run
         // left, which would take another running game's files for leftovers.

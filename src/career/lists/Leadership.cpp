@@ -51,7 +51,7 @@ void addPlim(Database& stats, TeamListFile& list, const std::string& name, int p
 // record in one unit (with the step's mark when given).
 void storeGroup(const CareerState& st, const std::string& club, const ClubRecord& record, const std::string& captain,
                 const std::vector<std::string>& vices, const std::optional<WeekStepKey>& key) {
-    TeamListFile list = readTeamList(st.rosterPath, club);
+    TeamListFile list = readTeamList(nullptr, st.rosterPath, club);
     Database stats(weekCommitDb(st.careerRoot));
     {
         Transaction t = stats.transaction();

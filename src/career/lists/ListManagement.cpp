@@ -46,7 +46,7 @@ std::vector<std::string> splitNames(const std::string& joined) {
 // False when the player is not in the roster file.
 bool commitMove(const CareerState& st, const std::string& club, const std::string& name,
                 const std::function<bool(PlayerRecord&)>& change, const char* ratingsType = nullptr) {
-    TeamListFile list = readTeamList(st.rosterPath, club);
+    TeamListFile list = readTeamList(nullptr, st.rosterPath, club);
     const int at = findPlayerIndex(list, name);
     if (at == 0) return false;
     if (!change(list.players[static_cast<std::size_t>(at)])) return false;
@@ -80,7 +80,7 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
         if (room-- > 0) chosen.push_back(c.name);
     }
     if (chosen.empty()) return chosen;
-    TeamListFile list = readTeamList(st.rosterPath, club);
+    TeamListFile list = readTeamList(nullptr, st.rosterPath, club);
     for (const std::string& name : chosen) {
         listratings::setLineupType(stats, name, ratings::list::kVeteran);
         const int at = findPlayerIndex(list, name);
@@ -109,7 +109,7 @@ ListPlace listPlace(const std::string& r, const std::string& p) {
 ClubLists fillLists(const CareerState& st, const std::string& club) {
     ClubLists out;
     out.club = club;
-    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(st.rosterPath, club);
+    const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(nullptr, st.rosterPath, club);
     const TeamListFile& list = *shared;
     {
         Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);

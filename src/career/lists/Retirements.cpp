@@ -55,7 +55,7 @@ std::vector<Retiree> runRetire(const CareerState& state, Random& random) {
     std::vector<Retiree> out;
     Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
     for (const std::string& club : careerClubs(state)) {
-        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(state.rosterPath, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(nullptr, state.rosterPath, club);
         const TeamListFile& list = *shared;
         for (const std::string& name : listratings::activeNamesDescending(stats, club)) {
             const PlayerRecord p = getPlayerFromList(list, name);

@@ -145,7 +145,7 @@ PendingFile coachRecordFile(const fs::path& careerRoot, const MatchState& match,
     CoachMatch cm;
     cm.own = season.controlledTeam != match.homeTeam() ? Side::Team2 : Side::Team1;
     const MatchOdds odds =
-        options.odds ? *options.odds : calcOdds(lists, match.homeTeam(), match.awayTeam(), "current22");
+        options.odds ? *options.odds : calcOdds(nullptr, lists, match.homeTeam(), match.awayTeam(), "current22");
     cm.ownOdds = cm.own == Side::Team1 ? odds.home : odds.away;
     cm.oppOdds = cm.own == Side::Team1 ? odds.away : odds.home;
     for (std::size_t v = 0; v < 3; ++v) cm.mediaVotes[v] = votes.media[v].name;
@@ -228,8 +228,8 @@ std::vector<PendingRow> checkPendingFullTime(const fs::path& careerRoot, const P
 }
 
 FullTimeResult storeFullTime(const fs::path& careerRoot, const MatchState& match, int crowd, Random& random,
-                             const FullTimeOptions& options) {
-    FullTimeSession session(careerRoot);
+                             const FullTimeOptions& options, CareerStore* store) {
+    FullTimeSession session(careerRoot, store);
     return session.store(match, crowd, random, options);
 }
 
@@ -240,12 +240,13 @@ struct FullTimeSession::Batch {
     std::vector<PendingFile> files;
 };
 
-FullTimeSession::FullTimeSession(fs::path careerRoot) : careerRoot_(std::move(careerRoot)) {}
+FullTimeSession::FullTimeSession(fs::path careerRoot, CareerStore* store)
+    : careerRoot_(std::move(careerRoot)), store_(store) {}
 
 FullTimeSession::~FullTimeSession() {
     try {
         dropBatch();
-        if (dbs_) keepOpen(keptKey(careerRoot_), resultFiles(careerRoot_), std::move(dbs_));
+        if (dbs_) keepOpen(store_, keptKey(careerRoot_), resultFiles(careerRoot_), std::move(dbs_));
     } catch (const std::exception&) {
         // The connection's close undoes what is left.
     }
@@ -268,12 +269,12 @@ std::shared_ptr<const TeamListFile> FullTimeSession::rosterAt(const fs::path& fi
     if (const auto* bytes = pendingBytes(file)) {
         return std::make_shared<const TeamListFile>(decodeTeamList(*bytes, file.string()));
     }
-    return readSharedTeamListAt(file);
+    return readSharedTeamListAt(store_, file);
 }
 
 void FullTimeSession::openBatch() {
     if (!dbs_) {
-        dbs_ = std::static_pointer_cast<ResultDatabases>(takeKept(keptKey(careerRoot_), resultFiles(careerRoot_)));
+        dbs_ = std::static_pointer_cast<ResultDatabases>(takeKept(store_, keptKey(careerRoot_), resultFiles(careerRoot_)));
     }
     if (!dbs_) {
         dbs_ = std::make_shared<ResultDatabases>(seasonDataFile(careerRoot_), seasonStatsFile(careerRoot_),
@@ -443,7 +444,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
         for (std::size_t s = 0; s < 2; ++s) {
             const auto* bytes = pendingBytes(rosterFiles[s]);
             rosters[s] = bytes ? decodeTeamList(*bytes, rosterFiles[s].string())
-                               : readTeamList(lists, s == 0 ? match.homeTeam() : match.awayTeam());
+                               : readTeamList(store_, lists, s == 0 ? match.homeTeam() : match.awayTeam());
         }
         // The match's own savepoint inside the batch.
         work.emplace(dbs_->db().transaction());
@@ -483,7 +484,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     step("updating the career's records", match, [&] {
         for (std::size_t s = 0; s < 2; ++s) {
             files.push_back(
-                {rosterFiles[s], encodeTeamListFor(rosterFiles[s], std::move(rosters[s])), FullTimePoint::RosterFiles});
+                {rosterFiles[s], encodeTeamListFor(store_, rosterFiles[s], std::move(rosters[s])), FullTimePoint::RosterFiles});
         }
         if (place.kind != StoredKind::Pre && place.seasonPhase == SeasonPhase::Season) {
             for (Side side : {Side::Team1, Side::Team2}) {

@@ -31,6 +31,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Random;
 
 // Points of the unit, in order; the test seam is called at each.
@@ -84,9 +86,9 @@ private:
 
 // Stores the finished match of the career in `careerRoot` (season/<name>).
 // `crowd` is the match's crowd. A practice match stores nothing. Finishes
-// a pending full time first.
+// a pending full time first. Keeps its connection in `store` when given one.
 FullTimeResult storeFullTime(const std::filesystem::path& careerRoot, const MatchState& match, int crowd,
-                             Random& random, const FullTimeOptions& options = {});
+                             Random& random, const FullTimeOptions& options = {}, CareerStore* store = nullptr);
 
 class ResultDatabases;
 class Database;
@@ -99,7 +101,8 @@ struct TeamListFile;
 // leaves the batch as it was before it.
 class FullTimeSession {
 public:
-    explicit FullTimeSession(std::filesystem::path careerRoot);
+    // Keeps its connection and reads its lists in `store` when given one.
+    explicit FullTimeSession(std::filesystem::path careerRoot, CareerStore* store = nullptr);
     // A batch never committed is dropped: its matches are played again.
     ~FullTimeSession();
     FullTimeSession(const FullTimeSession&) = delete;
@@ -133,6 +136,7 @@ private:
     void dropBatch();
 
     std::filesystem::path careerRoot_;
+    CareerStore* store_ = nullptr;
     std::shared_ptr<ResultDatabases> dbs_;
     std::unique_ptr<Batch> batch_;
     std::vector<std::string> names_;  // "home v away" of each batched match

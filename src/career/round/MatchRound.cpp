@@ -175,15 +175,18 @@ struct MatchRound::Hidden {
 };
 
 MatchRound::MatchRound(CareerState& state, fs::path gameRoot, const Settings& settings, Random& random,
-                       std::optional<OvalOutline> outline)
-    : state_(state), gameRoot_(std::move(gameRoot)), settings_(settings), random_(random), session_(state.careerRoot) {
+                       std::optional<OvalOutline> outline, CareerStore* store)
+    : state_(state),
+      gameRoot_(std::move(gameRoot)),
+      settings_(settings),
+      random_(random),
+      store_(store),
+      session_(state.careerRoot, store) {
     outline_ = outline ? *outline : loadGrounds(GameFolder(gameRoot_).data()).edges;
 }
 
 MatchRound::MatchRound(WeekContext& ctx, std::optional<OvalOutline> outline)
-    : MatchRound(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, std::move(outline)) {
-    store_ = &ctx.careerStore();
-}
+    : MatchRound(ctx.state, ctx.gameRoot, ctx.settings, ctx.random, std::move(outline), &ctx.careerStore()) {}
 
 // Hidden matches the caller did not commit are dropped as a stop would drop
 // them: a commit here could fail with no one to tell.

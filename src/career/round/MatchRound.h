@@ -85,9 +85,10 @@ MatchStage stageOf(SeasonPhase phase);
 
 class MatchRound {
 public:
-    // The ground outline is read from the game folder unless given.
+    // The ground outline is read from the game folder unless given; with no
+    // store, nothing is kept between rounds.
     MatchRound(CareerState& state, std::filesystem::path gameRoot, const Settings& settings, Random& random,
-               std::optional<OvalOutline> outline = std::nullopt);
+               std::optional<OvalOutline> outline = std::nullopt, CareerStore* store = nullptr);
     // A step's round: the hidden matches keep their game tables in the
     // career's store between rounds. Throws GameError when the step has no
     // store.

@@ -158,7 +158,7 @@ std::vector<ReservesResult> playReservesGame(const fs::path& careerRoot, const s
                                              const std::optional<WeekStepKey>& key) {
     const fs::path rosterFolder = careerRoot / kCurrentFolder / kListsFolder;
     Database stats(weekCommitDb(careerRoot));
-    TeamListFile list = readTeamList(rosterFolder, club);
+    TeamListFile list = readTeamList(nullptr, rosterFolder, club);
     std::vector<ReservesResult> results;
     Transaction work = stats.transaction();
     for (int slot = 0; slot < kReservesSlots; ++slot) {

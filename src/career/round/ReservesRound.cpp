@@ -65,9 +65,9 @@ std::vector<bool> playedSeniors(Database& stats, const std::vector<std::string>&
     std::vector<bool> played(names.size(), false);
     // Only this phase's round counts: pre-season round 3 is not season round 3.
     const SqlParams round{week.seasonYear, week.currentRound, seasonPhaseName(week.phase)};
-    if (keepingOpen()) {
+    if (keepingOpen(week.store)) {
         const std::vector<fs::path> files{stats.file()};
-        auto questions = std::static_pointer_cast<SeniorQuestions>(takeKept(questionsKey(stats.file()), files));
+        auto questions = std::static_pointer_cast<SeniorQuestions>(takeKept(week.store, questionsKey(stats.file()), files));
         if (!questions) questions = std::make_shared<SeniorQuestions>(stats.file());
         {
             // One read for them all: a read each took a lock and looked for
@@ -78,7 +78,7 @@ std::vector<bool> playedSeniors(Database& stats, const std::vector<std::string>&
             }
             read.commit();
         }
-        keepOpen(questionsKey(stats.file()), files, std::move(questions));
+        keepOpen(week.store, questionsKey(stats.file()), files, std::move(questions));
         return played;
     }
     // Nothing is kept between uses: one statement for them all, as a
@@ -163,13 +163,13 @@ int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions
         const fs::path listFile = teamListPath(rosterFolder, club);
         std::error_code ec;
         if (!fs::exists(listFile, ec)) continue;
-        TeamListFile list = readTeamList(rosterFolder, club);
+        TeamListFile list = readTeamList(week.store, rosterFolder, club);
         forEachListed(stats, club, list, week, [&](PlayerRecord& p) {
             settleReserves(p, random);
             writePlimRow(stats, p);
             ++played;
         });
-        files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
+        files.push_back({listFile, encodeTeamListFor(week.store, listFile, std::move(list))});
         if (week.clubCount > 0) percent += 100 / week.clubCount;
         if (options.progress) options.progress(std::min(percent, 100));
     }
@@ -188,7 +188,7 @@ ReservesSquad userReservesSquad(const ReservesWeek& week) {
     if (std::find(clubs.begin(), clubs.end(), week.controlledTeam) == clubs.end()) return squad;
     const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
     Database stats(weekCommitDb(week.careerRoot), OpenMode::ReadOnly);
-    TeamListFile list = readTeamList(rosterFolder, week.controlledTeam);
+    TeamListFile list = readTeamList(week.store, rosterFolder, week.controlledTeam);
     forEachListed(stats, week.controlledTeam, list, week, [&](PlayerRecord& p) {
         squad.push_back({p.name, p.lastReserveGames[0], p.overall});
     });

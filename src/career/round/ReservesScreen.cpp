@@ -14,7 +14,7 @@ PlacedReserves placeReserves(const fs::path& careerRoot, const ReservesSquad& sq
     PlacedReserves placed;
     TeamListFile roster;
     try {
-        roster = readTeamList(CareerPaths(careerRoot).rosters(), club);
+        roster = readTeamList(nullptr, CareerPaths(careerRoot).rosters(), club);
     } catch (const GameError& e) {
         placed.unreadRoster = e.what();
     }
@@ -24,7 +24,7 @@ PlacedReserves placeReserves(const fs::path& careerRoot, const ReservesSquad& sq
 
 std::string lastReservesGames(const fs::path& careerRoot, const std::string& club, const std::string& name) {
     try {
-        const PlayerRecord p = readListPlayer(CareerPaths(careerRoot).rosters(), club, name);
+        const PlayerRecord p = readListPlayer(nullptr, CareerPaths(careerRoot).rosters(), club, name);
         if (!p.name.empty()) return reservesLine(p.lastReserveGames);
     } catch (const GameError&) {
         // No roster file: the line stays empty.

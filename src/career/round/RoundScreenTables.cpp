@@ -120,7 +120,7 @@ Grid oddsTable(const std::filesystem::path& rosterFolder,
         if (home.empty()) continue;
         GridRow row{home, "-", away, "-"};
         try {
-            const MatchOdds odds = calcOdds(rosterFolder, home, away, "current22");
+            const MatchOdds odds = calcOdds(nullptr, rosterFolder, home, away, "current22");
             row[1] = oddsText(odds.home);
             row[3] = oddsText(odds.away);
         } catch (const GameError& e) {

@@ -20,6 +20,7 @@ ReservesWeek reservesWeek(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     ReservesWeek w;
     setSeasonWeek(w, st);
+    w.store = &ctx.careerStore();
     w.finalsTeams = st.finalsTeams;
     w.simRestOfWeek = st.simRestOfWeek;
     w.clubCount = static_cast<int>(st.teamNames.size());
@@ -30,6 +31,7 @@ TeamManagementWeek teamManagementWeek(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     TeamManagementWeek w;
     setSeasonWeek(w, st);
+    w.store = &ctx.careerStore();
     w.seasonLength = st.seasonLength;
     w.teamNames = st.teamNames;
     w.crazySim = st.crazySim;
@@ -48,7 +50,7 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
         if (row.club != club || !list) {
             club = row.club;
             std::error_code ec;
-            list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readSharedTeamList(st.rosterPath, club)
+            list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readSharedTeamList(ctx.store, st.rosterPath, club)
                                                                      : std::make_shared<TeamListFile>(newTeamList());
         }
         const PlayerRecord* found = findListPlayer(*list, row.name);

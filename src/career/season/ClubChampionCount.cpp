@@ -76,7 +76,7 @@ ChampionRanking ClubChampionCount::ranking() const {
 
 ClubChampionCount userClubCount(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
-    return ClubChampionCount(readTeamList(st.rosterPath, st.controlledTeam),
+    return ClubChampionCount(readTeamList(ctx.store, st.rosterPath, st.controlledTeam),
                              readClubRecord(clubRecordPath(st.rosterPath, st.controlledTeam)), st.seasonLength);
 }
 

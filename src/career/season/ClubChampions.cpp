@@ -47,7 +47,7 @@ void getClubChampions(WeekContext& ctx, bool includeHuman, std::string_view step
         std::vector<FileToWrite> files;
         for (const std::string& club : st.teamNames) {
             if (club.empty() || (!includeHuman && club == st.controlledTeam)) continue;
-            TeamListFile list = readTeamList(st.rosterPath, club);
+            TeamListFile list = readTeamList(ctx.store, st.rosterPath, club);
             const std::filesystem::path recordFile = clubRecordPath(st.rosterPath, club);
             ClubRecord record = readClubRecord(recordFile);
             crownClubChampion(record, countClubVotes(list, record, st.seasonLength), st.seasonNumber);

@@ -28,7 +28,7 @@ int processAllPlayers(const CareerState& st) {
         std::error_code ec;
         // Free agents and a developer's crop have no roster file.
         if (club.empty() || !fs::is_regular_file(file, ec)) continue;
-        TeamListFile list = readTeamList(st.rosterPath, club);
+        TeamListFile list = readTeamList(nullptr, st.rosterPath, club);
         int here = 0;
         for (const std::string& name : players) {
             const int i = findPlayerIndex(list, name);

@@ -244,7 +244,7 @@ private:
                 if (!source) throw RecordFileError((f.source / pathFromName(sources[i])).string(), "file not found");
                 writeFileAtomic(target / pathFromName(targets[i]), readFileBytes(*source));
             }
-            CareerClub club{f.club, readTeamList(lists_, f.club)};
+            CareerClub club{f.club, readTeamList(nullptr, lists_, f.club)};
             if (!isPoolFolder(f.club)) {
                 writeClubRecord(clubRecordPath(lists_, f.club), newClubRecord(f.club, clubRating(club.list)));
             }

@@ -112,7 +112,7 @@ std::vector<std::string> mendCareerLineups(const LineupCheck& check, Random& ran
     }
     for (const std::string& club : check.clubs) {
         if (club.empty()) continue;
-        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(check.rosterFolder, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(check.store, check.rosterFolder, club);
         const TeamListFile& roster = *shared;
         std::vector<std::string> names;
         for (std::size_t i = 1; i < roster.players.size(); ++i) names.push_back(roster.players[i].name);

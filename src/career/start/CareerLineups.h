@@ -16,6 +16,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Random;
 
 struct LineupCheck {
@@ -28,6 +30,8 @@ struct LineupCheck {
     // line-up may still name players who left the club, but none the
     // career does not hold. Empty: not looked at.
     std::filesystem::path seasonStatsDb;
+    // The career's store, keeping what its steps read; none: read afresh.
+    CareerStore* store = nullptr;
 };
 
 // What is wrong with one of a club's line-up files (kind "list",

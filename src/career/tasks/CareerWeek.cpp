@@ -292,7 +292,6 @@ std::optional<std::string> careerLoadRefusal(const fs::path& careerRoot) {
     // A store of its own: no connection to the checked files outlives the
     // check.
     CareerStore store;
-    const CareerStore::Use use(store);
     const DatabaseReuse reuse(store);
     try {
         const CareerPaths paths(careerRoot);
@@ -327,7 +326,6 @@ WeekContext CareerWeek::context() {
 SeasonRecord CareerWeek::readRecord() const { return readSeasonRecord(seasonRecordPath(state_.careerRoot)); }
 
 std::string CareerWeek::open() {
-    const CareerStore::Use use(*store_);
     const DatabaseReuse reuse(*store_);
     const CareerPaths paths(gameRoot_ / kSeasonFolder / pathFromName(state_.careerName));
     const fs::path& root = paths.root();
@@ -374,6 +372,7 @@ std::string CareerWeek::open() {
     if (openError_.empty()) {
         LineupCheck lineups;
         lineups.rosterFolder = state_.rosterPath;
+        lineups.store = store_.get();
         lineups.clubs = state_.teamNames;
         lineups.seasonPhase = state_.seasonPhase;
         lineups.currentRound = state_.currentRound;
@@ -411,7 +410,6 @@ std::string CareerWeek::pendingText() const {
 }
 
 void CareerWeek::runPendingJobsAgain() {
-    const CareerStore::Use use(*store_);
     runPendingJobs();
     startWeek();
 }
@@ -444,7 +442,6 @@ void CareerWeek::copyWeek(const SeasonRecord& r) {
 }
 
 void CareerWeek::startWeek() {
-    const CareerStore::Use use(*store_);
     copyWeek(readRecord());
     const fs::path fixtureFile = CareerPaths(state_.careerRoot).fixtureFile();
     if (state_.seasonPhase == SeasonPhase::Break || state_.seasonPhase == SeasonPhase::Off) return;
@@ -548,7 +545,6 @@ void CareerWeek::runPendingJobs() {
 }
 
 void CareerWeek::runJob(Job job, StepCount* count) {
-    const CareerStore::Use use(*store_);
     const DatabaseReuse reuse(*store_);
     WeekContext ctx = context();
     ctx.count = count;
@@ -575,7 +571,6 @@ void CareerWeek::runJob(Job job, StepCount* count) {
 }
 
 void CareerWeek::generateWeek() {
-    const CareerStore::Use use(*store_);
     observer_.status("Generating Next Week", 0);
     int next = state_.weekIndex + 1;
     if (next > kCalendarWeeks) {
@@ -637,7 +632,6 @@ bool CareerWeek::userFormShown(Task task) const {
 void CareerWeek::runTask(Task task) {
     // Nothing of the week runs before its jobs have.
     if (!available(task) || jobsPending()) return;
-    const CareerStore::Use use(*store_);
     const DatabaseReuse reuse(*store_);
     WeekContext ctx = context();
     const auto found = taskTable_.tasks.find(task);
@@ -752,7 +746,6 @@ void CareerWeek::rollOverContracts(WeekContext& ctx) {
 }
 
 void CareerWeek::runDeveloper(DeveloperButton button) {
-    const CareerStore::Use use(*store_);
     const auto it = taskTable_.developer.find(button);
     if (it == taskTable_.developer.end() || !it->second) return;
     WeekContext ctx = context();
@@ -761,7 +754,6 @@ void CareerWeek::runDeveloper(DeveloperButton button) {
 }
 
 void CareerWeek::playToNextYear() {
-    const CareerStore::Use use(*store_);
     // The switches belong to the run of the program: put back whatever way
     // the play ends.
     struct Switches {
@@ -830,7 +822,6 @@ void CareerWeek::stop() {
 }
 
 bool CareerWeek::turn() {
-    const CareerStore::Use use(*store_);
     if (!simReuse_) simReuse_ = std::make_shared<DatabaseReuse>(*store_);
     const bool going = press();
     if (!going) simReuse_.reset();

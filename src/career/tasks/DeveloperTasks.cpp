@@ -68,7 +68,7 @@ std::string advanceContractsNow(WeekContext& ctx) {
 std::vector<std::string> runListCheck(const CareerState& st) {
     std::set<std::string> listed;
     for (const std::string& club : careerClubs(st)) {
-        const std::shared_ptr<const TeamListFile> list = readSharedTeamList(st.rosterPath, club);
+        const std::shared_ptr<const TeamListFile> list = readSharedTeamList(nullptr, st.rosterPath, club);
         for (std::size_t i = 1; i < list->players.size(); ++i) listed.insert(lower(list->players[i].name));
     }
     std::vector<std::string> missing;
@@ -90,7 +90,7 @@ int showImprovement(const CareerState& st) {
         if (fresh) {
             std::error_code ec;
             if (!club.empty() && fs::is_regular_file(teamListPath(st.rosterPath, club), ec))
-                it->second = readTeamList(st.rosterPath, club);
+                it->second = readTeamList(nullptr, st.rosterPath, club);
         }
         if (!it->second) continue;
         const PlayerRecord p = getPlayerFromList(*it->second, row.name);
@@ -163,7 +163,7 @@ void addDeveloperTasks(WeekTaskTable& p) {
         ctx.observer.message("Show Impr", "Done");
     };
     p.developer[DeveloperButton::FindTestPlayer] = [](WeekContext& ctx) {
-        const TeamListFile blues = readTeamList(ctx.state.rosterPath, "Blues");
+        const TeamListFile blues = readTeamList(ctx.store, ctx.state.rosterPath, "Blues");
         (void)findPlayerIndex(blues, kTestPlayer);
     };
     p.developer[DeveloperButton::ListCheck] = [](WeekContext& ctx) {

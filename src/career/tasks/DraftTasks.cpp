@@ -46,6 +46,7 @@ DraftSetup draftSetup(const WeekContext& context, DraftKind kind, bool computerO
     s.careerRoot = st.careerRoot;
     s.careerFolder = st.careerFolder;
     s.rosterFolder = st.rosterPath;
+    s.store = &context.careerStore();
     s.clubs = careerClubs(st);
     s.seasonYear = st.seasonYear;
     s.weekIndex = st.weekIndex;

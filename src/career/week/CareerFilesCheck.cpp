@@ -399,7 +399,7 @@ std::string lackedByHistory(const fs::path& careerRoot, const std::string& club,
     const fs::path lists = careerRoot / kCurrentFolder / kListsFolder;
     bool onRoster = true;
     try {
-        const std::shared_ptr<const TeamListFile> roster = readSharedTeamList(lists, club);
+        const std::shared_ptr<const TeamListFile> roster = readSharedTeamList(nullptr, lists, club);
         onRoster = false;
         for (std::size_t i = 1; i < roster->players.size(); ++i)
             onRoster = onRoster || lowerAscii(roster->players[i].name) == lowerAscii(name);
@@ -708,7 +708,7 @@ std::optional<std::string> checkCareerRecordFiles(const fs::path& careerRoot, co
     std::error_code ec;
     if (fs::exists(teamListPath(lists, rookieClub), ec)) {
         try {
-            readSharedTeamList(lists, rookieClub);
+            readSharedTeamList(nullptr, lists, rookieClub);
         } catch (const RecordFileError& e) {
             return "The rookie crop is damaged: " + std::string(e.what()) + ".";
         }
@@ -936,7 +936,7 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
             if (!thereAfter(file, pending)) return "The roster file " + file.string() + " is missing.";
             list = pending.contains(file.lexically_normal())
                        ? std::make_shared<const TeamListFile>(decodeTeamList(bytesAfter(file, pending), file.string()))
-                       : readSharedTeamList(lists, club);
+                       : readSharedTeamList(nullptr, lists, club);
         } catch (const RecordFileError& e) {
             return std::string("A roster file is damaged: ") + e.what();
         }

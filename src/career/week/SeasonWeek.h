@@ -10,6 +10,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 struct SeasonWeek {
     std::filesystem::path careerRoot;  // season/<career>
     SeasonPhase phase = SeasonPhase::None;
@@ -18,6 +20,8 @@ struct SeasonWeek {
     int currentRound = 0;
     std::vector<std::string> weekTeams;  // clubs playing this round
     std::string controlledTeam;          // kNoUserClub (or empty): the user has no club
+    // The career's store, keeping what its steps read; none: read afresh.
+    CareerStore* store = nullptr;
 };
 
 }  // namespace quendara

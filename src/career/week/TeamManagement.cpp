@@ -178,7 +178,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
         // A club in the ratings without a roster file has no one to manage;
         // nothing is made for it.
         if (!fs::exists(listFile, ec)) continue;
-        TeamListFile list = readTeamList(rosterFolder, club);
+        TeamListFile list = readTeamList(week.store, rosterFolder, club);
         if (week.phase != SeasonPhase::Break && options.develop) {
             options.develop(stats, club, list, result.levelUps);
         }
@@ -212,7 +212,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
                 if (percent <= 100) progress(percent);
             }
         }
-        files.push_back({listFile, encodeTeamListFor(listFile, std::move(list))});
+        files.push_back({listFile, encodeTeamListFor(week.store, listFile, std::move(list))});
     }
 
     std::vector<std::string> careerClubs;

@@ -120,12 +120,12 @@ std::vector<Verdict> TribunalHearing::hear() {
         for (std::size_t i = 0; i < charges_.size(); ++i) {
             const fs::path file = teamListPath(st.rosterPath, charges_[i].team);
             auto it = lists.find(file);
-            if (it == lists.end()) it = lists.emplace(file, readTeamList(st.rosterPath, charges_[i].team)).first;
+            if (it == lists.end()) it = lists.emplace(file, readTeamList(ctx_.store, st.rosterPath, charges_[i].team)).first;
             applyVerdict(it->second, charges_[i], verdicts[i]);
         }
     }
     std::vector<FileToWrite> files;
-    for (auto& [file, list] : lists) files.push_back({file, encodeTeamListFor(file, std::move(list))});
+    for (auto& [file, list] : lists) files.push_back({file, encodeTeamListFor(ctx_.store, file, std::move(list))});
 
     Database stats(weekCommitDb(st.careerRoot));
     // The league's rows commit with the mark and the roster files.

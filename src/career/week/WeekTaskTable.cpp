@@ -23,21 +23,15 @@ CareerStore& storeOf(const WeekContext& context) {
 
 }  // namespace
 
-// What the step hands down and what its deeper reads find must be the same
-// store: a step called around runStep would read from another.
-CareerStore& WeekContext::careerStore() const {
-    CareerStore& own = storeOf(*this);
-    if (CareerStore::inUseIfAny() != &own) throw GameError("A step of the week was run with no career store in use.");
-    return own;
-}
+CareerStore& WeekContext::careerStore() const { return storeOf(*this); }
 
 void runStep(const WeekCall& call, WeekContext& context) {
-    const CareerStore::Use use(storeOf(context));
+    (void)storeOf(context);
     call(context);
 }
 
 bool runStep(const UserForm& form, WeekContext& context) {
-    const CareerStore::Use use(storeOf(context));
+    (void)storeOf(context);
     return form(context);
 }
 
@@ -75,6 +69,7 @@ void computerLineups(WeekContext& ctx) {
     if (st.seasonPhase == SeasonPhase::Finals) round = findRound(fixture.finalsRounds, st.currentRound);
     RoundLineupRequest request;
     request.rosterFolder = st.rosterPath;
+    request.store = &ctx.careerStore();
     request.teamNames = st.teamNames;
     request.controlledTeam = st.controlledTeam;
     request.simRestOfWeek = st.simRestOfWeek;

@@ -60,12 +60,11 @@ struct WeekContext {
     // through the week cycle; null for tasks and jobs.
     CareerWeek* week = nullptr;
     // What the career keeps between its steps (kept connections, roster
-    // lists, caches): the driver's. A step is run on it (runStep).
+    // lists, caches): the driver's, handed on by the step.
     CareerStore* store = nullptr;
 
-    // The career's store; a step given none, or run without it in use (not
-    // through runStep), fails here rather than work on whatever store the
-    // thread has.
+    // The career's store; a step given none fails here rather than read
+    // and open without the career's kept lists and connections.
     CareerStore& careerStore() const;
 
     std::filesystem::path seasonRecordFile() const;
@@ -75,7 +74,7 @@ struct WeekContext {
 
 using WeekCall = std::function<void(WeekContext&)>;
 
-// Runs a step with the context's store in use for all it reads and opens;
+// Runs a step, which hands the context's store to all it reads and opens;
 // throws a GameError when the context has no store.
 void runStep(const WeekCall& call, WeekContext& context);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "data/CareerStore.h"
@@ -130,17 +131,11 @@ std::string pathKey(const std::filesystem::path& file) {
 
 constexpr std::size_t kMostParked = 16;
 
-// Only the store in use on this thread parks and hands back connections:
-// one opened without SQLite's mutexes must stay on the thread that uses it.
-KeptConnections* activePool() {
-    CareerStore* store = CareerStore::inUseIfAny();
+// Only a store keeping connections parks and hands them back, and only on
+// the thread that keeps them: one opened without SQLite's mutexes must stay
+// on the thread that uses it.
+KeptConnections* activePool(CareerStore* store) {
     return store != nullptr && store->kept<KeptConnections>().active() ? &store->kept<KeptConnections>() : nullptr;
-}
-
-// The kept connections of the store a connection is opened in.
-std::weak_ptr<KeptConnections*> poolOfOpen() {
-    CareerStore* store = CareerStore::inUseIfAny();
-    return store != nullptr ? store->kept<KeptConnections>().handle() : std::weak_ptr<KeptConnections*>();
 }
 
 // Idle and as a fresh open would leave it: no transaction, statement,
@@ -175,8 +170,9 @@ void detachAll(DatabaseConnection& c) {
 }
 
 // Called when the last handle on a connection goes. Parked only in the
-// store it was opened in, while that store is alive and in use here: a
-// database that outlives its store (a static destroyed at exit) closes.
+// store it was opened in, while that store is alive and keeps connections
+// on this thread: a database that outlives its store (a static destroyed at
+// exit) closes.
 struct ParkOrClose {
     std::filesystem::path file;
     int flags = 0;
@@ -188,8 +184,8 @@ struct ParkOrClose {
         try {
             const std::shared_ptr<KeptConnections*> home = from.lock();
             if (!home || !opened) return;
-            KeptConnections* pool = activePool();
-            if (pool == nullptr || pool != *home) return;
+            KeptConnections* pool = *home;
+            if (!pool->active()) return;
             detachAll(*conn);
             if (!idleAndPlain(*conn)) return;
             const std::optional<FileId> now = fileId(file);
@@ -202,8 +198,9 @@ struct ParkOrClose {
     }
 };
 
-std::shared_ptr<DatabaseConnection> openConnection(const std::filesystem::path& file, int flags) {
-    if (KeptConnections* pool = activePool()) {
+std::shared_ptr<DatabaseConnection> openConnection(CareerStore* store, const std::filesystem::path& file, int flags) {
+    KeptConnections* pool = activePool(store);
+    if (pool != nullptr) {
         if (const std::optional<FileId> id = fileId(file)) {
             if (std::unique_ptr<DatabaseConnection> conn = pool->takeParked(pathKey(file), *id, flags)) {
                 conn->fileName = file.string();
@@ -214,7 +211,9 @@ std::shared_ptr<DatabaseConnection> openConnection(const std::filesystem::path& 
         }
     }
     auto conn = std::make_unique<DatabaseConnection>(file, flags);
-    return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, fileId(file), poolOfOpen()});
+    std::weak_ptr<KeptConnections*> home;
+    if (pool != nullptr) home = pool->handle();
+    return std::shared_ptr<DatabaseConnection>(conn.release(), ParkOrClose{file, flags, fileId(file), std::move(home)});
 }
 
 std::vector<std::optional<FileId>> fileIds(const std::vector<std::filesystem::path>& files) {
@@ -257,7 +256,9 @@ void KeptConnections::closeAll() {
     parked.clear();
 }
 
-bool KeptConnections::active() const { return depth_ > 0 && pid_ == ::getpid(); }
+bool KeptConnections::active() const {
+    return depth_ > 0 && pid_ == ::getpid() && thread_ == std::this_thread::get_id();
+}
 
 void KeptConnections::park(std::string path, const FileIdentity& id, int flags,
                            std::unique_ptr<DatabaseConnection> conn) {
@@ -311,6 +312,8 @@ void KeptConnections::begin() {
         depth_ = 0;
         pid_ = me;
     }
+    // Its connections are used on the thread that began keeping them.
+    if (depth_ == 0) thread_ = std::this_thread::get_id();
     ++depth_;
 }
 
@@ -319,22 +322,17 @@ void KeptConnections::end() {
     if (depth_ > 0 && --depth_ == 0) closeAll();
 }
 
-bool keepingOpen() {
-    CareerStore* store = CareerStore::inUseIfAny();
-    return store != nullptr && store->kept<KeptConnections>().active();
+bool keepingOpen(CareerStore* store) { return activePool(store) != nullptr; }
+
+void keepOpen(CareerStore* store, std::string key, const std::vector<std::filesystem::path>& files,
+              std::shared_ptr<void> object) {
+    if (store != nullptr) store->kept<KeptConnections>().keep(std::move(key), files, std::move(object));
 }
 
-void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object) {
-    if (CareerStore* store = CareerStore::inUseIfAny())
-        store->kept<KeptConnections>().keep(std::move(key), files, std::move(object));
-}
-
-std::shared_ptr<void> takeKept(const std::string& key, const std::vector<std::filesystem::path>& files) {
-    CareerStore* store = CareerStore::inUseIfAny();
+std::shared_ptr<void> takeKept(CareerStore* store, const std::string& key,
+                               const std::vector<std::filesystem::path>& files) {
     return store != nullptr ? store->kept<KeptConnections>().take(key, files) : nullptr;
 }
-
-DatabaseReuse::DatabaseReuse() : DatabaseReuse(CareerStore::inUse()) {}
 
 DatabaseReuse::DatabaseReuse(CareerStore& store) : kept_(&store.kept<KeptConnections>()) { kept_->begin(); }
 
@@ -342,7 +340,9 @@ DatabaseReuse::~DatabaseReuse() { kept_->end(); }
 
 // --- Database ---
 
-Database::Database(const std::filesystem::path& file, OpenMode mode) : file_(file) {
+Database::Database(const std::filesystem::path& file, OpenMode mode) : Database(nullptr, file, mode) {}
+
+Database::Database(CareerStore* store, const std::filesystem::path& file, OpenMode mode) : file_(file) {
     std::error_code ec;
     if (mode != OpenMode::Create && !std::filesystem::exists(file, ec)) {
         throw DatabaseError(file.string(), "database file not found");
@@ -352,7 +352,7 @@ Database::Database(const std::filesystem::path& file, OpenMode mode) : file_(fil
     if (mode == OpenMode::Create) flags |= SQLite::OPEN_CREATE;
     if (mode == OpenMode::ReadOnly) flags = SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX;
     try {
-        db_ = openConnection(file, flags);
+        db_ = openConnection(store, file, flags);
         // SQLite reads the file lazily; a file that is no database or is
         // locked should fail here, not at the first query.
         const LentStatement probe = db_->lend("SELECT count(*) FROM sqlite_master");

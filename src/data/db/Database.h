@@ -82,12 +82,10 @@ private:
 // again at every open cost more than the week's own work. A file replaced
 // or changed since is opened afresh. Scopes nest; the last one on a store
 // closes what it keeps. Used around one week task, where no file is copied
-// over another. Connections are kept only by the store in use on the thread
-// (CareerStore::Use), so a career's are never pushed out by another's.
+// over another. Connections are kept only for opens handed the store, so a
+// career's are never pushed out by another's.
 class DatabaseReuse {
 public:
-    // On the store in use on this thread.
-    DatabaseReuse();
     explicit DatabaseReuse(CareerStore& store);
     ~DatabaseReuse();
     DatabaseReuse(const DatabaseReuse&) = delete;
@@ -99,7 +97,12 @@ private:
 
 class Database {
 public:
+    // Opened on its own and closed with its last handle.
     explicit Database(const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);
+    // Opened in a career's store: while the store keeps connections
+    // (DatabaseReuse), one kept for the file is taken back, and this one is
+    // kept when closed. With no store, as above.
+    Database(CareerStore* store, const std::filesystem::path& file, OpenMode mode = OpenMode::Existing);
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;
     ~Database();

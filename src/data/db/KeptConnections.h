@@ -14,12 +14,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/files/FileStamp.h"
 
 namespace quendara {
 
+class CareerStore;
 struct DatabaseConnection;
 
 class KeptConnections {
@@ -32,7 +34,8 @@ public:
     KeptConnections(const KeptConnections&) = delete;
     KeptConnections& operator=(const KeptConnections&) = delete;
 
-    // True while a DatabaseReuse scope on this one is alive in this process.
+    // True while a DatabaseReuse scope on this one is alive in this process,
+    // on the thread that began it.
     bool active() const;
     // Null once this one is gone: a connection hands itself back only to
     // the kept connections of the store it was opened in, if still there.
@@ -60,13 +63,16 @@ private:
     std::shared_ptr<KeptConnections*> self_;
     int depth_ = 0;
     pid_t pid_ = 0;
+    std::thread::id thread_;
     std::vector<Parked> parked_;
     std::vector<KeptObject> kept_;
 };
 
-// The same on the store in use on this thread (CareerStore::inUse()).
-bool keepingOpen();
-void keepOpen(std::string key, const std::vector<std::filesystem::path>& files, std::shared_ptr<void> object);
-std::shared_ptr<void> takeKept(const std::string& key, const std::vector<std::filesystem::path>& files);
+// keep and take on a store's kept connections; with no store nothing is kept.
+bool keepingOpen(CareerStore* store);
+void keepOpen(CareerStore* store, std::string key, const std::vector<std::filesystem::path>& files,
+              std::shared_ptr<void> object);
+std::shared_ptr<void> takeKept(CareerStore* store, const std::string& key,
+                               const std::vector<std::filesystem::path>& files);
 
 }  // namespace quendara

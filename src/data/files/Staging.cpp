@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <random>
 
-#include "data/CareerStore.h"
 #include "data/GameError.h"
 #include "data/files/WriteMoments.h"
 
@@ -46,6 +47,15 @@ std::optional<std::string_view> finalNameFor(std::string_view name, std::string_
     return name.substr(1, at - 1);
 }
 
+// Digits of staged file names: drawn apart from the game's generator, whose
+// draws a replay counts.
+unsigned stageDigits() {
+    static std::mutex mutex;
+    static std::mt19937 draw(std::random_device{}());
+    const std::lock_guard lock(mutex);
+    return static_cast<unsigned>(draw() % 1000000);
+}
+
 bool hasTag(std::string_view name, WorkTag tag, std::string_view finalName = {}) {
     const auto found = finalNameFor(name, tagText(tag));
     return found && (finalName.empty() || *found == finalName);
@@ -54,7 +64,7 @@ bool hasTag(std::string_view name, WorkTag tag, std::string_view finalName = {})
 }  // namespace
 
 fs::path workingPath(const fs::path& finalPath, WorkTag tag) {
-    std::string digits = std::to_string(CareerStore::inUse().stagingDraw()() % 1000000);
+    std::string digits = std::to_string(stageDigits());
     digits.insert(0, kStageDigits - digits.size(), '0');
     const fs::path folder = finalPath.has_parent_path() ? finalPath.parent_path() : fs::path(".");
     return folder / ("~" + finalPath.filename().string() + std::string(tagText(tag)) + digits);

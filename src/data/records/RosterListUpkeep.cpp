@@ -149,7 +149,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
         const std::string& club = teamNames[i];
         if (club.empty()) continue;
         const std::vector<std::string> names = readNameList(rosterFolder, club);
-        TeamListFile list = readTeamList(rosterFolder, club);
+        TeamListFile list = readTeamList(nullptr, rosterFolder, club);
 
         ClubUpdate update{club, {}};
         for (std::size_t k = 0; k < list.players.size(); ++k) {
@@ -181,7 +181,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
     }
     // Each file is replaced whole (written aside, then renamed over the old),
     // so no club is ever left without its roster.
-    for (const ClubUpdate& u : updates) writeTeamList(rosterFolder, u.club, u.list);
+    for (const ClubUpdate& u : updates) writeTeamList(nullptr, rosterFolder, u.club, u.list);
 }
 
 int countListPlayers(const fs::path& careerFolder, std::string_view club, bool thisSeason) {

@@ -86,36 +86,53 @@ PlayerFile decodePlayerFile(std::span<const std::uint8_t> bytes, const std::stri
     return readPlayerRecord(r);
 }
 
-std::shared_ptr<const TeamListFile> readSharedTeamListAt(const fs::path& file) {
-    return CareerStore::inUse().kept<RosterCache>().read(file);
+namespace {
+
+// With no store, a cache of the read's own: decoded afresh, kept nowhere.
+template <class F>
+auto throughRosters(CareerStore* store, F&& f) {
+    if (store != nullptr) return f(store->kept<RosterCache>());
+    RosterCache once;
+    return f(once);
 }
 
-std::shared_ptr<const TeamListFile> readSharedTeamList(const fs::path& rosterFolder, const std::string& club) {
-    return readSharedTeamListAt(teamListPath(rosterFolder, club));
+}  // namespace
+
+std::shared_ptr<const TeamListFile> readSharedTeamListAt(CareerStore* store, const fs::path& file) {
+    return throughRosters(store, [&](RosterCache& lists) { return lists.read(file); });
 }
 
-TeamListFile readTeamList(const fs::path& rosterFolder, const std::string& club) {
-    return CareerStore::inUse().kept<RosterCache>().copy(teamListPath(rosterFolder, club));
+std::shared_ptr<const TeamListFile> readSharedTeamList(CareerStore* store, const fs::path& rosterFolder,
+                                                       const std::string& club) {
+    return readSharedTeamListAt(store, teamListPath(rosterFolder, club));
 }
 
-std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, std::shared_ptr<TeamListFile> list) {
+TeamListFile readTeamList(CareerStore* store, const fs::path& rosterFolder, const std::string& club) {
+    return throughRosters(store, [&](RosterCache& lists) { return lists.copy(teamListPath(rosterFolder, club)); });
+}
+
+std::vector<std::uint8_t> encodeTeamListFor(CareerStore* store, const fs::path& file,
+                                            std::shared_ptr<TeamListFile> list) {
     std::vector<std::uint8_t> bytes = encodeTeamList(*list);
     TeamListFile* own = list.get();
-    CareerStore::inUse().kept<RosterCache>().writing(file, bytes, std::move(list), own);
+    if (store != nullptr) store->kept<RosterCache>().writing(file, bytes, std::move(list), own);
     return bytes;
 }
 
-std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, TeamListFile&& list) {
-    return encodeTeamListFor(file, std::make_shared<TeamListFile>(std::move(list)));
+std::vector<std::uint8_t> encodeTeamListFor(CareerStore* store, const fs::path& file, TeamListFile&& list) {
+    if (store == nullptr) return encodeTeamList(list);
+    return encodeTeamListFor(store, file, std::make_shared<TeamListFile>(std::move(list)));
 }
 
-std::vector<std::uint8_t> encodeTeamListFor(const fs::path& file, const TeamListFile& list) {
-    return encodeTeamListFor(file, std::make_shared<TeamListFile>(list));
+std::vector<std::uint8_t> encodeTeamListFor(CareerStore* store, const fs::path& file, const TeamListFile& list) {
+    if (store == nullptr) return encodeTeamList(list);
+    return encodeTeamListFor(store, file, std::make_shared<TeamListFile>(list));
 }
 
-void writeTeamList(const fs::path& rosterFolder, const std::string& club, const TeamListFile& list) {
+void writeTeamList(CareerStore* store, const fs::path& rosterFolder, const std::string& club,
+                   const TeamListFile& list) {
     const fs::path path = teamListPath(rosterFolder, club);
-    writeFileAtomic(path, encodeTeamListFor(path, list));
+    writeFileAtomic(path, encodeTeamListFor(store, path, list));
 }
 
 int findPlayerIndex(const TeamListFile& list, const std::string& name) {
@@ -135,21 +152,24 @@ PlayerRecord getPlayerFromList(const TeamListFile& list, const std::string& name
     return p ? *p : blankRecord();
 }
 
-PlayerRecord readListPlayer(const fs::path& rosterFolder, const std::string& club, const std::string& name) {
-    return getPlayerFromList(*readSharedTeamList(rosterFolder, club), name);
+PlayerRecord readListPlayer(CareerStore* store, const fs::path& rosterFolder, const std::string& club,
+                            const std::string& name) {
+    return getPlayerFromList(*readSharedTeamList(store, rosterFolder, club), name);
 }
 
-bool writeListPlayer(const fs::path& rosterFolder, const std::string& club, const std::string& name,
+bool writeListPlayer(CareerStore* store, const fs::path& rosterFolder, const std::string& club, const std::string& name,
                      const PlayerRecord& player) {
-    TeamListFile list = readTeamList(rosterFolder, club);
+    TeamListFile list = readTeamList(store, rosterFolder, club);
     const int i = findPlayerIndex(list, name);
     if (i == 0) return false;
     list.players[static_cast<std::size_t>(i)] = player;
-    writeTeamList(rosterFolder, club, list);
+    writeTeamList(store, rosterFolder, club, list);
     return true;
 }
 
-TeamListFile loadRookieList(const fs::path& rosterFolder) { return readTeamList(rosterFolder, rookieClub); }
+TeamListFile loadRookieList(CareerStore* store, const fs::path& rosterFolder) {
+    return readTeamList(store, rosterFolder, rookieClub);
+}
 
 namespace {
 
@@ -176,11 +196,11 @@ void applyContract(PlayerRecord& p, ContractKind kind) {
 
 }  // namespace
 
-void moveBetweenLists(std::map<std::string, TeamListFile>& lists, const fs::path& rosterFolder, const std::string& name,
-                      const std::string& from, const std::string& to) {
+void moveBetweenLists(CareerStore* store, std::map<std::string, TeamListFile>& lists, const fs::path& rosterFolder,
+                      const std::string& name, const std::string& from, const std::string& to) {
     auto list = [&](const std::string& club) -> TeamListFile& {
         auto found = lists.find(club);
-        if (found == lists.end()) found = lists.emplace(club, readTeamList(rosterFolder, club)).first;
+        if (found == lists.end()) found = lists.emplace(club, readTeamList(store, rosterFolder, club)).first;
         return found->second;
     };
     TeamListFile& source = list(from);
@@ -194,10 +214,10 @@ void moveBetweenLists(std::map<std::string, TeamListFile>& lists, const fs::path
     destination.players.push_back(std::move(moved));
 }
 
-bool transferPlayer(const fs::path& rosterFolder, const std::string& name, const std::string& source,
+bool transferPlayer(CareerStore* store, const fs::path& rosterFolder, const std::string& name, const std::string& source,
                     const std::string& destination, ContractKind kind, TeamListFile& rookiePool) {
     const bool fromCrop = source == rookieClub;
-    TeamListFile sourceList = fromCrop ? rookiePool : readTeamList(rosterFolder, source);
+    TeamListFile sourceList = fromCrop ? rookiePool : readTeamList(store, rosterFolder, source);
     const int index = findPlayerIndex(sourceList, name);
     if (index == 0) return false;
 
@@ -212,18 +232,18 @@ bool transferPlayer(const fs::path& rosterFolder, const std::string& name, const
     }
 
     if (destination == source) {
-        writeTeamList(rosterFolder, source, sourceList);
+        writeTeamList(store, rosterFolder, source, sourceList);
         if (fromCrop) rookiePool = std::move(sourceList);
         return true;
     }
 
     // Read the destination before writing anything, and write it first: a
     // failure must never leave the player in neither list.
-    TeamListFile destinationList = readTeamList(rosterFolder, destination);
+    TeamListFile destinationList = readTeamList(store, rosterFolder, destination);
     if (destinationList.players.empty()) destinationList.players.resize(1);
     destinationList.players.push_back(std::move(moved));
-    writeTeamList(rosterFolder, destination, destinationList);
-    writeTeamList(rosterFolder, source, sourceList);
+    writeTeamList(store, rosterFolder, destination, destinationList);
+    writeTeamList(store, rosterFolder, source, sourceList);
     if (fromCrop) rookiePool = std::move(sourceList);
     return true;
 }

@@ -83,7 +83,7 @@ TrainingForm::TrainingForm(TrainingFormContext context, QWidget* parent) : QDial
         clubPlayers_ = clubPlayerNames(w.seasonStatsDb, ctx_.club);
         // The user's club heals when the screen opens, once a week.
         countDownClub(w, ctx_.club, *ctx_.random);
-        roster_ = readTeamList(w.rosterFolder, ctx_.club);
+        roster_ = readTeamList(w.store, w.rosterFolder, ctx_.club);
         if (ctx_.loadGroups) groups_ = ctx_.loadGroups();
         if (groups_.names.empty()) groups_.names = {kAllGroup};
         groups_.queries.resize(groups_.names.size());

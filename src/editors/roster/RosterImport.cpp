@@ -232,7 +232,7 @@ RosterImportResult importRosterSlot(const fs::path& listsFolder, const std::stri
     for (const std::string& club : result.clubs) {
         const fs::path folder = clubFolder(slotDir, club);
         removeOtherSpellings(folder, clubListFile(club));
-        writeTeamList(slotDir, club, rosters.at(club));
+        writeTeamList(nullptr, slotDir, club, rosters.at(club));
     }
     overalls.commit();
 

@@ -40,7 +40,7 @@ ScoutingForm::ScoutingForm(ScoutingWeek week, double weekDate, Random& random, P
     setObjectName("frmScouting");
     setWindowTitle(kTitle);
     finishPendingScouting(week_);
-    crop_ = loadRookieList(week_.rosterPath);
+    crop_ = loadRookieList(week_.store, week_.rosterPath);
     board_ = readClubRecord(clubRecordPath(week_.rosterPath, club_));
     for (const std::string& c : week_.clubs) {
         if (c != club_) others_.push_back(readClubRecord(clubRecordPath(week_.rosterPath, c)));

@@ -174,7 +174,7 @@ void loadTeam(MatchState& state, Side side, const TeamListFile& roster, const Li
 
 void loadTeamFromFile(MatchState& state, Side side, const std::filesystem::path& rosterFolder, const LineupNames& names,
                       const Settings& config) {
-    const TeamListFile roster = readTeamList(rosterFolder, state.club(side));
+    const TeamListFile roster = readTeamList(nullptr, rosterFolder, state.club(side));
     loadTeam(state, side, roster, names, config);
 }
 

@@ -566,7 +566,7 @@ void LineupForm::fillCard(PlayerCardWidget* card, const std::string& name) {
     card->fill(name, cardSeasonPage_);
     std::string seconds;
     try {
-        const PlayerRecord p = readListPlayer(context_.rosterFolder, editor_->shownClub(), name);
+        const PlayerRecord p = readListPlayer(nullptr, context_.rosterFolder, editor_->shownClub(), name);
         if (!p.name.empty()) seconds = reservesLine(p.lastReserveGames);
     } catch (const GameError&) {
         // No roster file (a source given in place of the files): the reserves

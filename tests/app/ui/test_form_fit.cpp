@@ -537,9 +537,9 @@ const FormRow kForms[] = {
          // A career's reserves, so that the match can be played; each
          // player's last reserves games the longest verdicts there are.
          auto* career = new test::FullTimeCareer;
-         TeamListFile cats = readTeamList(career->lists(), "Cats");
+         TeamListFile cats = readTeamList(nullptr, career->lists(), "Cats");
          for (PlayerRecord& p : cats.players) p.lastReserveGames.fill("Showed nothing at all");
-         writeTeamList(career->lists(), "Cats", cats);
+         writeTeamList(nullptr, career->lists(), "Cats", cats);
          auto* form = new ReservesForm(
              ReservesFormContext{career->root, &e.game.random(), {}, WeekStepKey{2020, 30, "ReservesGame"}, &e.quiet});
          QObject::connect(form, &QObject::destroyed, [career] { delete career; });
@@ -1903,7 +1903,7 @@ TEST(DraftFit, ThePlayerPanelShowsTheLongestHeadingAndPhrasesWhole) {
         for (const std::string& name : {std::string("Jack Fitz"), longName}) {
             FitEnv env;
             test::DraftLeague league(env.root() / "draft");
-            TeamListFile crop = readTeamList(league.rosterPath, rookieClub);
+            TeamListFile crop = readTeamList(nullptr, league.rosterPath, rookieClub);
             for (PlayerRecord& p : crop.players) {
                 if (p.name == "Rookie 1") p.name = name;
                 p.scoutStrengths = {"", "Lives at the feet of the pack, always first to the loose ball",
@@ -1913,7 +1913,7 @@ TEST(DraftFit, ThePlayerPanelShowsTheLongestHeadingAndPhrasesWhole) {
                                      "Not much of a threat overhead when it's crowded",
                                      "Gets caught flat-footed when the play turns"};
             }
-            writeTeamList(league.rosterPath, rookieClub, crop);
+            writeTeamList(nullptr, league.rosterPath, rookieClub, crop);
             for (const std::string& club : league.clubs) {
                 ClubRecord r = readClubRecord(clubRecordPath(league.rosterPath, club));
                 r.prospectNames[1] = name;
@@ -1923,7 +1923,7 @@ TEST(DraftFit, ThePlayerPanelShowsTheLongestHeadingAndPhrasesWhole) {
             league.visits("Swans", std::vector<int>(40, 3));
             // A free agent whose club's name is long beside the stats button.
             fs::create_directories(league.rosterPath / "Bombers");
-            writeTeamList(league.rosterPath, "Bombers", newTeamList());
+            writeTeamList(nullptr, league.rosterPath, "Bombers", newTeamList());
             const std::string agent = kind == DraftKind::Preseason ? name : "Free Agent Too";
             league.addPlayer("Bombers", "Extras", agent, "n", 0, "1994-01-01", 87);
             auto form =

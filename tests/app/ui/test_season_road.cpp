@@ -255,7 +255,7 @@ protected:
     std::string oneOfThe22Out() {
         const CareerState& st = game.career();
         const LineupNames names = readCurrentLineup(st.rosterPath, st.controlledTeam).names;
-        TeamListFile roster = readTeamList(st.rosterPath, st.controlledTeam);
+        TeamListFile roster = readTeamList(nullptr, st.rosterPath, st.controlledTeam);
         PlayerRecord* fit = nullptr;
         for (const std::string& name : names) {
             for (PlayerRecord& p : roster.players) {
@@ -273,7 +273,7 @@ protected:
         if (fit->injuries.empty()) fit->injuries.emplace_back();  // the blank element 0
         fit->injuries.push_back(hamstring);
         fit->available = 0;
-        writeTeamList(st.rosterPath, st.controlledTeam, roster);
+        writeTeamList(nullptr, st.rosterPath, st.controlledTeam, roster);
         return fit->name;
     }
 

@@ -108,7 +108,7 @@ TEST_F(FullList, InjuryListMovesKeepTheirWeeks) {
     // Eight weeks to go: he stays; at 0 he comes back.
     EXPECT_FALSE(addToCurrentList(c.state, lists(), "Vet One").changed);
     p.injuredListWeeks = 0;
-    writeListPlayer(c.career.lists, "Cats", "Vet One", p);
+    writeListPlayer(nullptr, c.career.lists, "Cats", "Vet One", p);
     EXPECT_EQ(addToCurrentList(c.state, lists(), "Vet One").text, "Player added to current list...");
     EXPECT_EQ(c.roster("Cats", "Vet One").lineupType, "v");
     EXPECT_EQ(c.roster("Cats", "Vet One").onInjuredList, 0);

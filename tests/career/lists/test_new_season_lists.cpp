@@ -206,7 +206,7 @@ TEST(NewSeasonLists, RollsTheFinishedSeasonIntoTheNew) {
     EXPECT_EQ(list.find("Cats Player2\r\n"), std::string::npos);
     EXPECT_EQ(fileText(cats / clubDefaultFile("Cats")), "Cats Default Team\r\n" + list);
     EXPECT_EQ(fileText(cats / clubChangesFile("Cats")), "Cats Changes to Team for current round\r\nIN\r\nOUT\r\n");
-    const TeamListFile roster = readTeamList(c.lists(), "Cats");
+    const TeamListFile roster = readTeamList(nullptr, c.lists(), "Cats");
     for (const PlayerRecord& p : roster.players) EXPECT_NE(p.name, "Cats Player2");
 
     // Club record: rating from those who stay, board and nominations empty.

@@ -9,6 +9,7 @@
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
 #include "career/round/FullTime.h"
+#include "data/CareerStore.h"
 #include "data/db/PendingFiles.h"
 #include "data/schema/CareerSchemas.h"
 #include "match/engine/MatchEngine.h"
@@ -140,7 +141,7 @@ TEST(FullTime, SeasonMatchStoresEveryTableAndRecord) {
     EXPECT_EQ(count(stats, "SELECT WinsNormal FROM AllCoachStats WHERE team = 'Blues'"), 1);
     EXPECT_EQ(count(stats, "SELECT LossesNormal FROM AllCoachStats WHERE Name = 'Cats'"), 1);
     // Plim row and roster agree.
-    const PlayerRecord samRoster = getPlayerFromList(readTeamList(c.lists(), "Blues"), "Sam O'Brien");
+    const PlayerRecord samRoster = getPlayerFromList(readTeamList(nullptr, c.lists(), "Blues"), "Sam O'Brien");
     EXPECT_EQ(samRoster.plimC, 30.0f);
     EXPECT_DOUBLE_EQ(stats.scalar("SELECT c FROM Plim WHERE Name = ?1", {"Sam O'Brien"}).toDouble(), samRoster.plimC);
     EXPECT_NE(samRoster.seasonForm, 0.0f);
@@ -198,12 +199,12 @@ TEST(FullTime, EvenOddsCountNoUpsetWinOrLoss) {
                           Case{"Cats", "Blues", true}}) {
         test::FullTimeCareer c;
         for (const char* club : {"Blues", "Cats"}) {
-            TeamListFile list = readTeamList(c.lists(), club);
+            TeamListFile list = readTeamList(nullptr, c.lists(), club);
             for (PlayerRecord& p : list.players)
                 if (!p.name.empty()) p.overall = 6.1f;
-            writeTeamList(c.lists(), club, list);
+            writeTeamList(nullptr, c.lists(), club, list);
         }
-        ASSERT_EQ(calcOdds(c.lists(), k.home, k.away, "current22"), (MatchOdds{180, 180}));
+        ASSERT_EQ(calcOdds(nullptr, c.lists(), k.home, k.away, "current22"), (MatchOdds{180, 180}));
         MatchState match = c.match(MatchStage::Season, k.home, k.away);
         const bool homeWins = k.catsWin == (std::string(k.home) == "Cats");
         test::setScore(match, homeWins ? Side::Team1 : Side::Team2, {Score{3, 2}, {6, 5}, {9, 7}, {12, 10}});
@@ -232,8 +233,8 @@ TEST(FullTime, PreSeasonMatchStoresRowsPlimInjuriesAndResultOnly) {
     EXPECT_EQ(count(c.history(), "SELECT SUM(Games) + SUM(Debut) FROM AllPlayerStats"), 0);
     EXPECT_EQ(count(stats, "SELECT SUM(WinsNormal + LossesNormal + WinsFinals + LossesFinals) FROM AllCoachStats"), 0);
     EXPECT_EQ(stats.scalar("SELECT b FROM Plim WHERE Name = 'Cats Player1'").toDouble(),
-              getPlayerFromList(readTeamList(c.lists(), "Cats"), "Cats Player1").plimB);
-    EXPECT_EQ(getPlayerFromList(readTeamList(c.lists(), "Cats"), "Cats Player1").plimB, 16.0f);
+              getPlayerFromList(readTeamList(nullptr, c.lists(), "Cats"), "Cats Player1").plimB);
+    EXPECT_EQ(getPlayerFromList(readTeamList(nullptr, c.lists(), "Cats"), "Cats Player1").plimB, 16.0f);
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM TeamResults WHERE Type = 'Pre' AND Rnd = 2"), 1);
     for (const char* t : {"best", "Crowds", "Votes"}) {
         EXPECT_EQ(count(data, "SELECT COUNT(*) FROM " + std::string(t)), 0) << t;
@@ -290,14 +291,14 @@ TEST(FullTime, InjuriesAndReportsReachRosterAndTables) {
     Random random(4);
     storeFullTime(c.root, match, 100, random, evenOdds());
 
-    const PlayerRecord r = getPlayerFromList(readTeamList(c.lists(), "Blues"), "Blues Player1");
+    const PlayerRecord r = getPlayerFromList(readTeamList(nullptr, c.lists(), "Blues"), "Blues Player1");
     ASSERT_EQ(r.injuries.size(), 2u);  // the blank element and the hamstring
     EXPECT_EQ(r.injuries[1].injuryType, "left Hamstring");
     EXPECT_GE(r.potential, 60 - 2);
     Database data = c.data();
     EXPECT_EQ(count(data, "SELECT COUNT(*) FROM Injury"), 1);
     EXPECT_EQ(count(data, "SELECT InjuryLength FROM Injury WHERE PlayerName = 'Blues Player1' AND Rnd = 3"), 21);
-    const PlayerRecord rc = getPlayerFromList(readTeamList(c.lists(), "Cats"), "Cats Player2");
+    const PlayerRecord rc = getPlayerFromList(readTeamList(nullptr, c.lists(), "Cats"), "Cats Player2");
     ASSERT_EQ(rc.reports.size(), 3u);
     EXPECT_EQ(rc.reports[2].reportWeeks, -1);
     EXPECT_EQ(count(data,
@@ -308,14 +309,14 @@ TEST(FullTime, InjuriesAndReportsReachRosterAndTables) {
 
 TEST(FullTime, PotentialLossStopsAtTheFloor) {
     test::FullTimeCareer c;
-    TeamListFile blues = readTeamList(c.lists(), "Blues");
+    TeamListFile blues = readTeamList(nullptr, c.lists(), "Blues");
     blues.players[1].potential = 6;
-    writeTeamList(c.lists(), "Blues", blues);
+    writeTeamList(nullptr, c.lists(), "Blues", blues);
     MatchState match = blues82Cats68(c);
     match.team(Side::Team1).player(0).injuries.push_back({"Knee", match.matchDate, 0, 100, 5, 300, 300});
     Random random(4);
     storeFullTime(c.root, match, 100, random, evenOdds());
-    EXPECT_EQ(getPlayerFromList(readTeamList(c.lists(), "Blues"), "Blues Player1").potential, 5);
+    EXPECT_EQ(getPlayerFromList(readTeamList(nullptr, c.lists(), "Blues"), "Blues Player1").potential, 5);
 }
 
 TEST(Ladder, MarginsTopEightAndPercentage) {
@@ -425,7 +426,7 @@ TEST(FullTime, FailureAfterTheCommitIsFinishedByTheNextLoad) {
         storeFullTime(c.root, c.match(MatchStage::Season, "Magpies", "Swans"), 100, again, evenOdds());
         EXPECT_EQ(c.season().matchesPlayed, 2) << fullTimePointName(at);
         EXPECT_EQ(count(c.data(), "SELECT COUNT(*) FROM TeamResults"), 2);
-        EXPECT_EQ(getPlayerFromList(readTeamList(c.lists(), "Blues"), "Sam O'Brien").plimC, 30.0f);
+        EXPECT_EQ(getPlayerFromList(readTeamList(nullptr, c.lists(), "Blues"), "Sam O'Brien").plimC, 30.0f);
     }
 }
 
@@ -483,7 +484,7 @@ TEST(FullTime, KilledAtAnyPointTheCareerLoadsAndCountsTheMatchOnce) {
         EXPECT_EQ(count(stats, "SELECT COUNT(*) FROM \"Sam O'Brien\""), 1) << fullTimePointName(at);
         EXPECT_EQ(count(stats, "SELECT SUM(Games) FROM AllPlayerStats"), 44) << fullTimePointName(at);
         EXPECT_EQ(count(data, "SELECT Played FROM LadderNormal WHERE TeamName = 'Cats'"), 1);
-        EXPECT_EQ(getPlayerFromList(readTeamList(c.lists(), "Blues"), "Sam O'Brien").plimC,
+        EXPECT_EQ(getPlayerFromList(readTeamList(nullptr, c.lists(), "Blues"), "Sam O'Brien").plimC,
                   static_cast<float>(stats.scalar("SELECT c FROM Plim WHERE Name = ?1", {"Sam O'Brien"}).toDouble()))
             << fullTimePointName(at);
         for (Database* db : {&stats, &data}) EXPECT_EQ(db->scalar("PRAGMA integrity_check").toText(), "ok");
@@ -580,12 +581,13 @@ TEST(FullTimeBatch, AKeptConnectionStoresWhatAFreshOneStoresAndNotIntoAReplacedF
     };
     storeOneByOne(fresh, matches(fresh), 9);
     {
-        const DatabaseReuse reuse;
+        CareerStore store;
+        const DatabaseReuse reuse(store);
         Random random(9);
         const fs::path stats = kept.root / kCurrentFolder / kDataFolder / kSeasonStatsDb;
         int round = 0;
         for (const MatchState& m : matches(kept)) {
-            storeFullTime(kept.root, m, 100, random, evenOdds());
+            storeFullTime(kept.root, m, 100, random, evenOdds(), &store);
             if (++round == 1) {
                 kept.stats().backupTo(stats.string() + ".new");
                 fs::rename(stats.string() + ".new", stats);

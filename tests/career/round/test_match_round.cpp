@@ -204,7 +204,7 @@ TEST(MatchRound, KilledAnywhereInTheRoundEachMatchIsStoredOnce) {
         EXPECT_EQ(stats.scalar("SELECT SUM(Games) FROM AllPlayerStats").toInt(), 9 * 44) << what;
         EXPECT_EQ(stats.scalar("SELECT COUNT(*) FROM \"Sam O'Brien\"").toInt(), 1) << what;
         // Every club's list agrees with the database it was stored beside.
-        const TeamListFile blues = readTeamList(c.lists(), "Blues");
+        const TeamListFile blues = readTeamList(nullptr, c.lists(), "Blues");
         EXPECT_EQ(getPlayerFromList(blues, "Sam O'Brien").plimC,
                   static_cast<float>(stats.scalar("SELECT c FROM Plim WHERE Name = ?1", {"Sam O'Brien"}).toDouble()))
             << what;

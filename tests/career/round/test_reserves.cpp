@@ -5,6 +5,7 @@
 
 #include "career/FullTimeFixtures.h"
 #include "career/round/ReservesRound.h"
+#include "data/CareerStore.h"
 #include "data/schema/CareerSchemas.h"
 #include "support/Draws.h"
 
@@ -199,16 +200,16 @@ void playedIn(const test::FullTimeCareer& c, const std::string& name, const std:
 }
 
 void setVerdicts(test::FullTimeCareer& c, const std::string& club) {
-    TeamListFile list = readTeamList(c.lists(), club);
+    TeamListFile list = readTeamList(nullptr, c.lists(), club);
     for (std::size_t i = 1; i < list.players.size(); ++i) {
         list.players[i].available = -1;
         list.players[i].lastReserveGames = {"Ok", "Bad", "Poor"};
     }
-    writeTeamList(c.lists(), club, list);
+    writeTeamList(nullptr, c.lists(), club, list);
 }
 
 PlayerRecord player(const test::FullTimeCareer& c, const std::string& club, const std::string& name) {
-    return getPlayerFromList(readTeamList(c.lists(), club), name);
+    return getPlayerFromList(readTeamList(nullptr, c.lists(), club), name);
 }
 
 }  // namespace
@@ -216,13 +217,13 @@ PlayerRecord player(const test::FullTimeCareer& c, const std::string& club, cons
 TEST(ReservesRound, ComputerClubsOnceAWeek) {
     test::FullTimeCareer c;
     for (const char* club : {"Blues", "Cats", "Swans", "Hawks", "Crows"}) setVerdicts(c, club);
-    TeamListFile blues = readTeamList(c.lists(), "Blues");
+    TeamListFile blues = readTeamList(nullptr, c.lists(), "Blues");
     blues.players[1].available = 0;  // Blues Player1 is unfit
-    writeTeamList(c.lists(), "Blues", blues);
+    writeTeamList(nullptr, c.lists(), "Blues", blues);
     playedIn(c, "Blues Player2", "Season", 3);
     playedIn(c, "Blues Player5", "Pre", 3);  // another phase's round 3
     c.stats().exec("DELETE FROM Plim WHERE Name = ?", {"Sam O'Brien"});
-    const auto cats = readTeamList(c.lists(), "Cats");
+    const auto cats = readTeamList(nullptr, c.lists(), "Cats");
 
     Random random(4);
     EXPECT_EQ(playReserves(roundOf(c, SeasonPhase::Season), random), 3 * 24 - 2);
@@ -239,13 +240,13 @@ TEST(ReservesRound, ComputerClubsOnceAWeek) {
     ASSERT_EQ(plim.count(), 1u);
     EXPECT_FLOAT_EQ(static_cast<float>(plim.getDouble("k") + plim.getDouble("nk")), obrien.plimK + obrien.plimNK);
     // The user's club waits for his screen; a club with no game this round has none.
-    EXPECT_EQ(readTeamList(c.lists(), "Cats"), cats);
+    EXPECT_EQ(readTeamList(nullptr, c.lists(), "Cats"), cats);
     EXPECT_EQ(player(c, "Crows", "Crows Player1").lastReserveGames[0], "Ok");
 
     // Again in the same week (a kill before the step was counted): nothing.
-    const auto again = readTeamList(c.lists(), "Blues");
+    const auto again = readTeamList(nullptr, c.lists(), "Blues");
     EXPECT_EQ(playReserves(roundOf(c, SeasonPhase::Season), random), -1);
-    EXPECT_EQ(readTeamList(c.lists(), "Blues"), again);
+    EXPECT_EQ(readTeamList(nullptr, c.lists(), "Blues"), again);
 
     // The user's squad: fit and without a senior game.
     const ReservesSquad squad = userReservesSquad(roundOf(c, SeasonPhase::Season));
@@ -274,11 +275,14 @@ TEST(ReservesRound, SeniorGamesAskedAgainWhileKeptSeeWhatWasStoredSince) {
     };
     for (const bool kept : {false, true}) {
         test::FullTimeCareer c;
+        CareerStore store;
         std::optional<DatabaseReuse> season;
-        if (kept) season.emplace();
+        if (kept) season.emplace(store);
         const auto ask = [&](SeasonPhase phase) {
             Database stats = c.stats();
-            return playedSeniors(stats, names, roundOf(c, phase));
+            ReservesWeek week = roundOf(c, phase);
+            week.store = kept ? &store : nullptr;
+            return playedSeniors(stats, names, week);
         };
         for (const Step& step : steps) {
             if (step.name != nullptr) playedIn(c, step.name, step.type, step.round);
@@ -295,16 +299,16 @@ TEST(ReservesRound, SeniorGamesAskedAgainWhileKeptSeeWhatWasStoredSince) {
 TEST(ReservesRound, RunAgainAfterItsFilesFailedItWritesThem) {
     test::FullTimeCareer c;
     for (const char* club : {"Blues", "Cats", "Swans", "Hawks", "Crows"}) setVerdicts(c, club);
-    const auto before = readTeamList(c.lists(), "Blues");
+    const auto before = readTeamList(nullptr, c.lists(), "Blues");
     Random random(4);
     ReservesOptions failing;
     failing.hook = [](bool committed) {
         if (committed) throw GameError("the disk is full");
     };
     EXPECT_THROW(playReserves(roundOf(c, SeasonPhase::Season), random, failing), GameError);
-    EXPECT_EQ(readTeamList(c.lists(), "Blues"), before);
+    EXPECT_EQ(readTeamList(nullptr, c.lists(), "Blues"), before);
     EXPECT_EQ(playReserves(roundOf(c, SeasonPhase::Season), random), -1);
-    EXPECT_NE(readTeamList(c.lists(), "Blues"), before);
+    EXPECT_NE(readTeamList(nullptr, c.lists(), "Blues"), before);
     EXPECT_FALSE(finishWeekFiles(c.root)) << "nothing left listed";
 }
 

@@ -22,9 +22,9 @@ TEST(ReservesScreen, AnUnreadableRosterIsSaidAndTheSquadStillPlaced) {
 
 TEST(ReservesScreen, LastReservesGamesOrNothing) {
     test::FullTimeCareer c;
-    PlayerRecord p = readListPlayer(c.lists(), "Cats", "Cats Player1");
+    PlayerRecord p = readListPlayer(nullptr, c.lists(), "Cats", "Cats Player1");
     p.lastReserveGames = {"Excellent", "Ok", ""};
-    ASSERT_TRUE(writeListPlayer(c.lists(), "Cats", "Cats Player1", p));
+    ASSERT_TRUE(writeListPlayer(nullptr, c.lists(), "Cats", "Cats Player1", p));
     EXPECT_EQ(lastReservesGames(c.root, "Cats", "Cats Player1"), "Excellent, Ok, DNP");
     EXPECT_EQ(lastReservesGames(c.root, "Cats", "Nobody Here"), "");
     EXPECT_EQ(lastReservesGames(c.root, "Nowhere", "Cats Player1"), "") << "no roster file: no line";

@@ -28,7 +28,7 @@ void writeSide(const fs::path& folder, const std::string& club, float overall) {
         list.players.push_back(p);
         text += p.name + "\r\n";
     }
-    writeTeamList(folder, club, list);
+    writeTeamList(nullptr, folder, club, list);
     std::ofstream(folder / club / (club + "current22.txt"), std::ios::binary) << text;
 }
 

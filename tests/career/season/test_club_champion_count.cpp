@@ -106,7 +106,7 @@ struct ChampionsCareer : test::RoundCareer {
         state.seasonYear = season().year;
         state.weekIndex = 52;
         for (const std::string& club : leagueClubs()) {
-            const TeamListFile list = readTeamList(lists(), club);
+            const TeamListFile list = readTeamList(nullptr, lists(), club);
             ClubRecord record = readClubRecord(clubRecordPath(lists(), club));
             nominate(record, 3, 0, list.players[3].name);
             writeClubRecord(clubRecordPath(lists(), club), record);
@@ -115,7 +115,7 @@ struct ChampionsCareer : test::RoundCareer {
     std::string champion(const std::string& club) {
         return readClubRecord(clubRecordPath(lists(), club)).championTop5[0];
     }
-    std::string third(const std::string& club) { return readTeamList(lists(), club).players[3].name; }
+    std::string third(const std::string& club) { return readTeamList(nullptr, lists(), club).players[3].name; }
 };
 
 TEST(ClubChampionsOfYear, TheUsersClubOnItsScreenThenTheOthersThenTheList) {
@@ -136,7 +136,7 @@ TEST(ClubChampionsOfYear, TheUsersClubOnItsScreenThenTheOthersThenTheList) {
     for (const std::string& club : leagueClubs()) EXPECT_EQ(c.champion(club), c.third(club)) << club;
     EXPECT_EQ((*readClubRecord(clubRecordPath(c.lists(), user)).championHistory)[1], c.third(user));
     // The user's roster keeps its own votes: the count was on a copy.
-    EXPECT_EQ(readTeamList(c.lists(), user).players[3].clubVotes, 0);
+    EXPECT_EQ(readTeamList(nullptr, c.lists(), user).players[3].clubVotes, 0);
 
     // Resumed after a stop: the champion stands and the count is not shown again.
     clubChampionsOfYear(c.ctx, screens);

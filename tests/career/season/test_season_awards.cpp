@@ -447,7 +447,6 @@ TEST(RisingStar, AnArchiveReadForItsGamesIsNotLeftOpen) {
     games(l.archive, "Eleven", 6);
     l.archive.close();
     CareerStore store;
-    const CareerStore::Use use(store);
     const DatabaseReuse reuse(store);
     ASSERT_NE(keptArchivedGames(store, file, l.dir.path() / yearGamesFile(2020)), nullptr);
     EXPECT_EQ(test::descriptorsOpenOn(file), 0);

@@ -323,7 +323,7 @@ TEST(ClubChampions, TheUsersFilesAreLeftAloneWithoutHimAndARerunChangesNothing) 
     c.state.weekIndex = 45;
     const std::string other =
         c.state.teamNames[1] == c.state.controlledTeam ? c.state.teamNames[2] : c.state.teamNames[1];
-    TeamListFile list = readTeamList(c.lists(), other);
+    TeamListFile list = readTeamList(nullptr, c.lists(), other);
     ClubRecord record = readClubRecord(clubRecordPath(c.lists(), other));
     record.bfVotes[0][0] = list.players[2].name;
     writeClubRecord(clubRecordPath(c.lists(), other), record);

@@ -370,7 +370,7 @@ TEST(ResignOrder, StoringKeepsTheOtherMembers) {
     const fs::path lists = career / "lists";
     fs::create_directories(lists / "Cats");
     fs::create_directories(career / "data");
-    writeTeamList(lists, "Cats", newTeamList());
+    writeTeamList(nullptr, lists, "Cats", newTeamList());
     {
         Database db(career / "data" / "seasonStats.mdb", OpenMode::Create);
         schema::createSeasonStatsDb(db);

@@ -127,7 +127,7 @@ TEST(ContractTasks, AComputerTurnKilledAtAnyMomentSignsEachPlayerOnce) {
         for (const auto& [club, name] :
              {std::pair<std::string, std::string>{"Blues", "Ace Blue"}, {"Cats", "Cat Star"}}) {
             EXPECT_EQ(db.scalar("SELECT PendingContract FROM Ratings WHERE Name = ?", {name}).toInt(), 2) << ms << name;
-            const PlayerRecord p = getPlayerFromList(readTeamList(c.career.lists, club), name);
+            const PlayerRecord p = getPlayerFromList(readTeamList(nullptr, c.career.lists, club), name);
             EXPECT_EQ(p.pendingContract, 2) << ms << name;
             EXPECT_EQ(p.mood, 6) << ms << name;
             EXPECT_EQ(*readClubRecord(clubRecordPath(c.career.lists, club)).resignPriority,

@@ -50,7 +50,7 @@ struct DraftCareer {
     DraftFile history(DraftKind kind) const {
         return readDraftFile(draftHistoryPath(state.careerRoot, state.seasonYear, kind));
     }
-    TeamListFile list(const std::string& club) const { return readTeamList(state.rosterPath, club); }
+    TeamListFile list(const std::string& club) const { return readTeamList(nullptr, state.rosterPath, club); }
     int count(const std::string& sql, const SqlParams& p = {}) {
         Database db(stats, OpenMode::ReadOnly);
         return db.scalar(sql, p).toInt();

@@ -64,7 +64,7 @@ TEST(DraftTasks, TheDraftsRefuseToStartWithoutTheRookieCrop) {
         if (deleted) {
             std::filesystem::remove(crop);
         } else {
-            writeTeamList(league.rosterPath, rookieClub, newTeamList());
+            writeTeamList(nullptr, league.rosterPath, rookieClub, newTeamList());
         }
         for (const auto& [task, kind] :
              {std::pair{Task::NationalDraft, DraftKind::National}, std::pair{Task::RookieDraft, DraftKind::Rookie}}) {

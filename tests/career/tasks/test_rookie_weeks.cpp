@@ -54,7 +54,7 @@ TEST(RookieWeeks, TheFirstSeasonWeekBringsTheCropAndEachWeekItsScouts) {
     week.runTask(Task::Advance);
     ASSERT_EQ(state.seasonPhase, SeasonPhase::Season);
 
-    const TeamListFile crop = loadRookieList(state.rosterPath);
+    const TeamListFile crop = loadRookieList(nullptr, state.rosterPath);
     ASSERT_EQ(crop.players.size(), 201u);
     std::vector<std::string> clubs;
     for (std::size_t i = 1; i + 1 < state.teamNames.size(); ++i) clubs.push_back(state.teamNames[i]);

@@ -196,7 +196,7 @@ protected:
         // pending is desperate to sign, in his roster file.
         int last = 0;
         for (const std::string& club : leagueClubs()) {
-            const TeamListFile list = readTeamList(lists(), club);
+            const TeamListFile list = readTeamList(nullptr, lists(), club);
             for (std::size_t i = 1; i < list.players.size(); ++i) {
                 const PlayerRecord& p = list.players[i];
                 if (p.contract != 1 || p.pendingContract != 0) continue;
@@ -206,7 +206,7 @@ protected:
         }
         EXPECT_GT(last, 0) << from;
         // The new year's crop, and its pick file empty.
-        EXPECT_EQ(loadRookieList(lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1)) << from;
+        EXPECT_EQ(loadRookieList(nullptr, lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1)) << from;
         const DraftFile picks = readDraftFile(draftPickFilePath(c.root, year + 1));
         for (int round = 1; round <= kDraftRounds; ++round) EXPECT_TRUE(tradedPicks(picks, round).empty()) << from;
         expectSound(from + ", at the first week of the Break");
@@ -298,7 +298,7 @@ TEST_F(PortalDeveloper, SimToTheWeekAfterTheGrandFinalFromAFinalsWeek) {
 // pending turns desperate, and the roster files hold it.
 TEST_F(PortalDeveloper, TheMoodResetTakesOnlyTheLastYearWithNothingPending) {
     open();
-    TeamListFile blues = readTeamList(lists(), "Blues");
+    TeamListFile blues = readTeamList(nullptr, lists(), "Blues");
     ASSERT_GE(blues.players.size(), 4u);
     struct Case {
         int contract, pending, mood, after;
@@ -310,9 +310,9 @@ TEST_F(PortalDeveloper, TheMoodResetTakesOnlyTheLastYearWithNothingPending) {
         p.pendingContract = static_cast<std::int16_t>(cases[i].pending);
         p.mood = static_cast<std::int16_t>(cases[i].mood);
     }
-    writeTeamList(lists(), "Blues", blues);
+    writeTeamList(nullptr, lists(), "Blues", blues);
     EXPECT_GT(processAllPlayers(state), 0);
-    const TeamListFile after = readTeamList(lists(), "Blues");
+    const TeamListFile after = readTeamList(nullptr, lists(), "Blues");
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(after.players[i + 1].mood, cases[i].after) << i;
 }
 
@@ -323,12 +323,12 @@ TEST_F(PortalDeveloper, TheDevelopersCropIsStoredAndTheDraftsTakeFromIt) {
     const int ratings = stats().scalar("SELECT count(*) FROM Ratings").toInt();
     const int plim = stats().scalar("SELECT count(*) FROM Plim").toInt();
     press("Command17");
-    EXPECT_EQ(loadRookieList(lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1));
+    EXPECT_EQ(loadRookieList(nullptr, lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1));
     EXPECT_EQ(stats().scalar("SELECT count(*) FROM Ratings").toInt(), ratings);
 
     press("Command4");
     EXPECT_EQ(messages, std::vector<std::string>{"Generate Rookies: Done"});
-    const TeamListFile crop = loadRookieList(lists());
+    const TeamListFile crop = loadRookieList(nullptr, lists());
     ASSERT_EQ(crop.players.size(), static_cast<std::size_t>(kRookieCropSize + 1));
     EXPECT_EQ(stats().scalar("SELECT count(*) FROM Ratings").toInt(), ratings + kRookieCropSize);
     EXPECT_EQ(stats().scalar("SELECT count(*) FROM Plim").toInt(), plim + kRookieCropSize);
@@ -355,7 +355,7 @@ TEST_F(PortalDeveloper, TheDevelopersCropIsStoredAndTheDraftsTakeFromIt) {
         const std::string& club = (*record.pickedTeams)[k];
         if (name.empty() || findPlayerIndex(crop, name) == 0) continue;
         ++rookies;
-        EXPECT_GT(findPlayerIndex(readTeamList(lists(), club), name), 0) << name << " to " << club;
+        EXPECT_GT(findPlayerIndex(readTeamList(nullptr, lists(), club), name), 0) << name << " to " << club;
         RecordSet row = stats().query("SELECT team, lineupType FROM Ratings WHERE Name = ?", {name});
         ASSERT_FALSE(row.eof()) << name;
         EXPECT_EQ(row.getText("team"), club) << name;
@@ -377,7 +377,7 @@ TEST_F(PortalDeveloper, ShowImprAndAdvanceContracts) {
     press("Command18");
     EXPECT_EQ(messages, std::vector<std::string>{"Show Impr: Done"});
     expectSound("after Show Impr");
-    const TeamListFile cats = readTeamList(lists(), "Cats");
+    const TeamListFile cats = readTeamList(nullptr, lists(), "Cats");
     bool fraction = false;
     for (std::size_t i = 1; i < cats.players.size(); ++i) {
         const PlayerRecord& p = cats.players[i];

@@ -446,7 +446,7 @@ TEST_F(PortalFormTest, AFailedJobOfTheWeekHoldsEveryTaskUntilItRanAgain) {
     ReportTable table;
     table.kinds = {{5, "striking", 2.5f, 1}};
     writeReportFile(tmp.path() / "data" / "reports.dat", table);
-    const std::string cats = readTeamList(built.rosterPath, "Cats").players[1].name;
+    const std::string cats = readTeamList(nullptr, built.rosterPath, "Cats").players[1].name;
     {
         Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb));
         data.exec(
@@ -544,14 +544,14 @@ TEST_F(PortalFormTest, TheSeasonLineupLeavesThePortalAnsweringAndAutoPicksTheTea
     const int first = weekOf(record().calendar, SeasonPhase::Season, 1);
     test::setStoredWeek(built.careerRoot, first, 1);
     // A rookie-list player carried from the pre-season's 22.
-    TeamListFile cats = readTeamList(built.rosterPath, "Cats");
+    TeamListFile cats = readTeamList(nullptr, built.rosterPath, "Cats");
     const std::string rookie = cats.players[1].name;
     cats.players[1].lineupType = "r";
     for (PlayerRecord& p : cats.players) {
         p.available = -1;
         p.preferredPos = StoredPosition::fromText("Center");
     }
-    writeTeamList(built.rosterPath, "Cats", cats);
+    writeTeamList(nullptr, built.rosterPath, "Cats", cats);
     LineupNames carried;
     for (std::size_t k = 0; k < carried.size(); ++k) carried[k] = cats.players[1 + k % 3].name;
     saveDefault(built.rosterPath, "Cats", carried, 4, SeasonPhase::Pre);

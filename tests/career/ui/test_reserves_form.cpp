@@ -39,11 +39,11 @@ struct Screen {
 
 TEST(ReservesForm, SwapThenPlayShowsTheResult) {
     Screen s;
-    TeamListFile cats = readTeamList(s.career.lists(), "Cats");
+    TeamListFile cats = readTeamList(nullptr, s.career.lists(), "Cats");
     cats.players[1].preferredPos = Position::ForwardFifty;
     cats.players[1].keyPos = true;
     cats.players[2].preferredPos = Position::Ruck;
-    writeTeamList(s.career.lists(), "Cats", cats);
+    writeTeamList(nullptr, s.career.lists(), "Cats", cats);
     auto form = s.open({{"Cats Player1", "Ok", 5}, {"Cats Player2", "Ok", 6}});
     EXPECT_EQ(form->objectName(), "frmReserves");
     EXPECT_EQ(s.caption(*form, 0), "Cats Player1");
@@ -79,18 +79,18 @@ TEST(ReservesForm, SwapThenPlayShowsTheResult) {
     // Sorting by a heading puts the largest first.
     grid->horizontalHeader()->sectionClicked(7);
     EXPECT_EQ(grid->item(0, 0)->text(), "Cats Player2");
-    EXPECT_EQ(getPlayerFromList(readTeamList(s.career.lists(), "Cats"), "Cats Player1").lastReserveGames[0],
+    EXPECT_EQ(getPlayerFromList(readTeamList(nullptr, s.career.lists(), "Cats"), "Cats Player1").lastReserveGames[0],
               "Excellent");
 }
 
 TEST(ReservesForm, NoReservesStillWritesNothingWrong) {
     Screen s;
-    const TeamListFile before = readTeamList(s.career.lists(), "Cats");
+    const TeamListFile before = readTeamList(nullptr, s.career.lists(), "Cats");
     auto form = s.open({});
     for (int slot = 0; slot < kReservesSlots; ++slot) EXPECT_EQ(s.caption(*form, slot), "non listed");
     form->startMatch();
     EXPECT_EQ(form->findChild<QTableWidget*>("flexReservesResult")->rowCount(), 0);
-    EXPECT_EQ(readTeamList(s.career.lists(), "Cats"), before);
+    EXPECT_EQ(readTeamList(nullptr, s.career.lists(), "Cats"), before);
 }
 
 // A roster that cannot be read is said on opening, and again when the game

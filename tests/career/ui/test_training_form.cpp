@@ -43,7 +43,7 @@ protected:
         groups.names = {"ALL", "Sam alone"};
         groups.queries = {"", groupQuery("Cats", {kSam})};
         // Sam carries a long injury: still above 30 after any week's healing.
-        TeamListFile cats = readTeamList(built.rosterPath, "Cats");
+        TeamListFile cats = readTeamList(nullptr, built.rosterPath, "Cats");
         InjuryEntry knee;
         knee.injuryType = "Knee";
         knee.injuryDate = 43900;
@@ -53,7 +53,7 @@ protected:
         knee.injuryIndex = 1;
         cats.players[1].injuries = {InjuryEntry{}, knee};
         cats.players[1].injured = -1;
-        writeTeamList(built.rosterPath, "Cats", cats);
+        writeTeamList(nullptr, built.rosterPath, "Cats", cats);
     }
     void open() {
         TrainingFormContext c;
@@ -244,7 +244,7 @@ TEST_F(TrainingFormTest, PlayersWhoseContractsEndedAreNeitherListedNorTrained) {
         db.exec("UPDATE Ratings SET team = 'Extras', contract = 0 WHERE Name = ?", {std::string(kSecond)});
         db.exec("UPDATE Ratings SET lineupType = 'cr', contract = 0 WHERE Name = ?", {std::string(kThird)});
     }
-    const TeamListFile before = readTeamList(built.rosterPath, "Cats");
+    const TeamListFile before = readTeamList(nullptr, built.rosterPath, "Cats");
     open();
     EXPECT_EQ(child<QTableWidget>("flexGroup")->rowCount(), 1);
     EXPECT_EQ(form->groupPlayers(), std::vector<std::string>{kSam});
@@ -252,7 +252,7 @@ TEST_F(TrainingFormTest, PlayersWhoseContractsEndedAreNeitherListedNorTrained) {
     auto* grid = child<QTableWidget>("flexTrainingResult");
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 0)->text(), kSam);
-    const TeamListFile after = readTeamList(built.rosterPath, "Cats");
+    const TeamListFile after = readTeamList(nullptr, built.rosterPath, "Cats");
     for (const char* gone : {kSecond, kThird}) {
         const PlayerRecord& was = before.players[static_cast<std::size_t>(findPlayerIndex(before, gone))];
         const PlayerRecord& is = after.players[static_cast<std::size_t>(findPlayerIndex(after, gone))];

@@ -82,7 +82,7 @@ protected:
         return form.get();
     }
     void charge(int round) {
-        const std::string cat = readTeamList(built.rosterPath, "Cats").players[1].name;
+        const std::string cat = readTeamList(nullptr, built.rosterPath, "Cats").players[1].name;
         Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb));
         data.exec(
             "INSERT INTO Report (Type, Rnd, PlayerName, TeamName, ReportType, reportIndex, ReportResult) "
@@ -150,7 +150,7 @@ TEST_F(WeekFlow, TheTribunalOpensOverThePortalOfItsOwnWeek) {
     const int week = weekOf(record().calendar, SeasonPhase::Season, round);
     test::setStoredWeek(built.careerRoot, week, 6);
     charge(round);
-    const std::string charged = readTeamList(built.rosterPath, "Cats").players[1].name;
+    const std::string charged = readTeamList(nullptr, built.rosterPath, "Cats").players[1].name;
     std::string heading;
     std::string reported;
     onTribunal = [&] {
@@ -183,7 +183,7 @@ TEST_F(WeekFlow, EveryBreakWeekOpensTheLeadershipForm) {
     ASSERT_GT(later, 0);
     test::setStoredWeek(built.careerRoot, later, 1);
     ASSERT_NE(open(taskTable()), nullptr);
-    const TeamListFile cats = readTeamList(built.rosterPath, "Cats");
+    const TeamListFile cats = readTeamList(nullptr, built.rosterPath, "Cats");
     LeadershipGroup group;
     group.captain = cats.players[1].name;
     group.vice = {cats.players[2].name, "N/A", "N/A"};
@@ -231,7 +231,7 @@ TEST_F(WeekFlow, TheHeadingFollowsTheWeeksOfASimulation) {
 }
 
 TEST_F(WeekFlow, BeforeTheLastSigningWeekIsSimulatedThePlayerSeesWhoLeaves) {
-    const std::string leaving = readTeamList(built.rosterPath, "Cats").players[2].name;
+    const std::string leaving = readTeamList(nullptr, built.rosterPath, "Cats").players[2].name;
     {
         Database stats(pathNoCase(built.careerFolder / kDataFolder, kSeasonStatsDb));
         stats.exec("UPDATE Ratings SET Contract = 3, PendingContract = 0 WHERE Team = 'Cats'");

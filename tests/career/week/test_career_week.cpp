@@ -304,29 +304,21 @@ TEST_F(CareerWeekTest, AKillDuringTheWeeksJobsIsFinishedOnReload) {
 }
 
 // Each step works on the career's own store, handed to it in its context;
-// a step given no store refuses before doing anything, rather than work on
-// whatever store the thread happens to have.
+// a step given no store refuses before doing anything, rather than read and
+// open without the career's kept lists and connections.
 TEST_F(CareerWeekTest, StepsRunOnTheCareersStoreAndRefuseToRunWithoutOne) {
-    std::vector<std::pair<const CareerStore*, const CareerStore*>> seen;
-    const auto look = [&seen](WeekContext& ctx) { seen.emplace_back(ctx.store, CareerStore::inUseIfAny()); };
+    std::vector<const CareerStore*> seen;
+    const auto look = [&seen](WeekContext& ctx) { seen.push_back(&ctx.careerStore()); };
     WeekTaskTable taskTable = recording();
     taskTable.jobs[Job::CheckTribunal] = look;
     taskTable.tasks[Task::Training].computer = look;
     taskTable.developer[DeveloperButton::ShowImprovement] = look;
     auto w = open(taskTable);
-    CareerStore other;
-    {
-        // Another store in use around the driver changes nothing.
-        const CareerStore::Use use(other);
-        w->runTask(Task::Advance);
-        w->runTask(Task::Training);
-        w->runDeveloper(DeveloperButton::ShowImprovement);
-    }
+    w->runTask(Task::Advance);
+    w->runTask(Task::Training);
+    w->runDeveloper(DeveloperButton::ShowImprovement);
     ASSERT_EQ(seen.size(), 3u);
-    for (const auto& [given, inUse] : seen) {
-        EXPECT_EQ(given, &w->store());
-        EXPECT_EQ(inUse, &w->store());
-    }
+    for (const CareerStore* given : seen) EXPECT_EQ(given, &w->store());
 
     seen.clear();
     WeekContext bare{state, tmp.path(), settings, random, observer};
@@ -340,28 +332,6 @@ TEST_F(CareerWeekTest, StepsRunOnTheCareersStoreAndRefuseToRunWithoutOne) {
                  GameError);
     EXPECT_THROW(bare.careerStore(), GameError);
     EXPECT_TRUE(seen.empty());
-}
-
-// A step called around runStep, its context holding the career's store but
-// another store in use (or none), fails when it asks for the store to hand
-// down, instead of handing down one store while its deeper reads use another.
-TEST_F(CareerWeekTest, AStepCalledAroundRunStepCannotHandDownItsStore) {
-    auto w = open(recording());
-    WeekContext ctx{state, tmp.path(), settings, random, observer};
-    ctx.store = &w->store();
-    int handedDown = 0;
-    const WeekCall step = [&handedDown](WeekContext& c) {
-        (void)c.careerStore();
-        ++handedDown;
-    };
-    EXPECT_THROW(step(ctx), GameError);
-    CareerStore other;
-    {
-        const CareerStore::Use use(other);
-        EXPECT_THROW(step(ctx), GameError);
-        runStep(step, ctx);
-    }
-    EXPECT_EQ(handedDown, 1);
 }
 
 TEST_F(CareerWeekTest, AKillDuringATaskOffersTheSameTaskAgain) {

@@ -181,10 +181,10 @@ TEST(TeamManagement, SeasonPassCommitsOnceWithTheDevelopmentHook) {
     test::FullTimeCareer c;
     c.stats().exec("DELETE FROM AllPlayerStats WHERE Name = 'Blues Player2'");
     // A suspended Blue: the club plays, so a week is served.
-    TeamListFile blues = readTeamList(c.lists(), "Blues");
+    TeamListFile blues = readTeamList(nullptr, c.lists(), "Blues");
     const int obrien = findPlayerIndex(blues, "Sam O'Brien");
     blues.players[static_cast<std::size_t>(obrien)].reports = {ReportEntry{}, report(3)};
-    writeTeamList(c.lists(), "Blues", blues);
+    writeTeamList(nullptr, c.lists(), "Blues", blues);
 
     const double before = oddsOf(c, "Blues Player1");
     std::vector<std::string> developed;
@@ -201,7 +201,7 @@ TEST(TeamManagement, SeasonPassCommitsOnceWithTheDevelopmentHook) {
     EXPECT_EQ(developed.size(), 18u);
     EXPECT_EQ(result.players, 18 * 24);
 
-    blues = readTeamList(c.lists(), "Blues");
+    blues = readTeamList(nullptr, c.lists(), "Blues");
     EXPECT_EQ(blues.players[1].potential, 99);
     const PlayerRecord& p = blues.players[static_cast<std::size_t>(obrien)];
     EXPECT_EQ(p.reports[1].reportWeeks, 2);
@@ -227,10 +227,10 @@ TEST(TeamManagement, SeasonPassCommitsOnceWithTheDevelopmentHook) {
 
 TEST(TeamManagement, OffWeekOnlyDevelops) {
     test::FullTimeCareer c;
-    TeamListFile blues = readTeamList(c.lists(), "Blues");
+    TeamListFile blues = readTeamList(nullptr, c.lists(), "Blues");
     blues.players[2].reports = {ReportEntry{}, report(2)};
     blues.players[2].mood = 3;
-    writeTeamList(c.lists(), "Blues", blues);
+    writeTeamList(nullptr, c.lists(), "Blues", blues);
     const double odds = oddsOf(c, "Blues Player1");
     int calls = 0;
     TeamManagementOptions options;
@@ -238,7 +238,7 @@ TEST(TeamManagement, OffWeekOnlyDevelops) {
     Random none = Random::scripted({});
     updateTeamManagement(careerWeek(c, SeasonPhase::Off, 3), none, options);
     EXPECT_EQ(calls, 18);
-    EXPECT_EQ(readTeamList(c.lists(), "Blues"), blues);
+    EXPECT_EQ(readTeamList(nullptr, c.lists(), "Blues"), blues);
     EXPECT_EQ(oddsOf(c, "Blues Player1"), odds);
 
     // A Break week has no development.
@@ -254,18 +254,18 @@ TEST(TeamManagement, OffWeekOnlyDevelops) {
 // run again, before any later step could list files of its own over them.
 TEST(TeamManagement, RunAgainAfterItsFilesFailedItWritesThem) {
     test::FullTimeCareer c;
-    TeamListFile blues = readTeamList(c.lists(), "Blues");
+    TeamListFile blues = readTeamList(nullptr, c.lists(), "Blues");
     blues.players[1].reports = {ReportEntry{}, report(2)};
-    writeTeamList(c.lists(), "Blues", blues);
+    writeTeamList(nullptr, c.lists(), "Blues", blues);
     Random random(9);
     TeamManagementOptions failing;
     failing.hook = [](bool committed) {
         if (committed) throw GameError("the disk is full");
     };
     EXPECT_THROW(updateTeamManagement(careerWeek(c, SeasonPhase::Season, 8), random, failing), GameError);
-    EXPECT_EQ(readTeamList(c.lists(), "Blues").players[1].reports[1].reportWeeks, 2);
+    EXPECT_EQ(readTeamList(nullptr, c.lists(), "Blues").players[1].reports[1].reportWeeks, 2);
     EXPECT_FALSE(updateTeamManagement(careerWeek(c, SeasonPhase::Season, 8), random).ran);
-    EXPECT_EQ(readTeamList(c.lists(), "Blues").players[1].reports[1].reportWeeks, 1);
+    EXPECT_EQ(readTeamList(nullptr, c.lists(), "Blues").players[1].reports[1].reportWeeks, 1);
     EXPECT_FALSE(finishWeekFiles(c.root)) << "nothing left listed";
 }
 
@@ -273,9 +273,9 @@ TEST(TeamManagement, KillBeforeOrAfterTheCommit) {
     for (bool committed : {false, true}) {
         SCOPED_TRACE(committed ? "after the commit" : "before the commit");
         test::FullTimeCareer c;
-        TeamListFile blues = readTeamList(c.lists(), "Blues");
+        TeamListFile blues = readTeamList(nullptr, c.lists(), "Blues");
         blues.players[1].reports = {ReportEntry{}, report(2)};
-        writeTeamList(c.lists(), "Blues", blues);
+        writeTeamList(nullptr, c.lists(), "Blues", blues);
         const double odds = oddsOf(c, "Blues Player1");
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -297,7 +297,7 @@ TEST(TeamManagement, KillBeforeOrAfterTheCommit) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         // Opening the career finishes the files of a committed pass.
         EXPECT_EQ(finishWeekFiles(c.root), committed);
-        EXPECT_EQ(readTeamList(c.lists(), "Blues").players[1].reports[1].reportWeeks, committed ? 1 : 2);
+        EXPECT_EQ(readTeamList(nullptr, c.lists(), "Blues").players[1].reports[1].reportWeeks, committed ? 1 : 2);
         EXPECT_EQ(oddsOf(c, "Blues Player1") != odds, committed);
         Random again(9);
         EXPECT_EQ(updateTeamManagement(careerWeek(c, SeasonPhase::Season, 8), again).ran, !committed);

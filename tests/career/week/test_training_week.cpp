@@ -54,7 +54,7 @@ protected:
     }
     // Gives the club's first player an injury of 100 days that heals.
     void injureFirst(const std::string& club) {
-        TeamListFile list = readTeamList(built.rosterPath, club);
+        TeamListFile list = readTeamList(nullptr, built.rosterPath, club);
         InjuryEntry e;
         e.injuryType = "Knee";
         e.injuryDate = week.weekDate - 30;
@@ -64,10 +64,10 @@ protected:
         e.injuryIndex = 1;
         list.players[1].injuries = {InjuryEntry{}, e};
         list.players[1].injured = -1;
-        writeTeamList(built.rosterPath, club, list);
+        writeTeamList(nullptr, built.rosterPath, club, list);
     }
     int firstLength(const std::string& club) const {
-        return readTeamList(built.rosterPath, club).players[1].injuries[1].injuryLength;
+        return readTeamList(nullptr, built.rosterPath, club).players[1].injuries[1].injuryLength;
     }
     static std::vector<std::string> clubsWhere(const std::vector<ClubTrainingReport>& r, bool trained) {
         std::vector<std::string> out;
@@ -155,19 +155,19 @@ TEST_F(TrainingWeekTest, TheUsersClubIsLeftToTheScreenOnlyWhenNoSimulationRuns) 
 }
 
 TEST_F(TrainingWeekTest, PlimRowsFollowTheRosterAndANewPlayerGetsARow) {
-    TeamListFile lions = readTeamList(built.rosterPath, "Lions");
+    TeamListFile lions = readTeamList(nullptr, built.rosterPath, "Lions");
     PlayerRecord newcomer = lions.players[1];
     newcomer.name = "Jo D'Arcy";
     newcomer.plimR = 3;
     lions.players.push_back(newcomer);
-    writeTeamList(built.rosterPath, "Lions", lions);
+    writeTeamList(nullptr, built.rosterPath, "Lions", lions);
     week.simRestOfWeek = true;
     Random random(8);  // a draw that hurts both retired players when they train
     ai_train(week, random);
 
     Database db(week.seasonStatsDb, OpenMode::ReadOnly);
     for (const auto& [club, name] : {std::pair{"Cats", "Sam O'Brien"}, std::pair{"Lions", "Jo D'Arcy"}}) {
-        const PlayerRecord p = readListPlayer(built.rosterPath, club, name);
+        const PlayerRecord p = readListPlayer(nullptr, built.rosterPath, club, name);
         ASSERT_EQ(p.name, name);
         EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Plim WHERE Name = ?", {name}).toInt(), 1) << name;
         RecordSet row = db.query("SELECT * FROM Plim WHERE Name = ?", {name});
@@ -177,7 +177,7 @@ TEST_F(TrainingWeekTest, PlimRowsFollowTheRosterAndANewPlayerGetsARow) {
         EXPECT_FLOAT_EQ(static_cast<float>(row.getDouble("k")), p.plimK) << name;
     }
     // Sam O'Brien's centre points started at 12.5 and only grew.
-    EXPECT_GE(readListPlayer(built.rosterPath, "Cats", "Sam O'Brien").plimC, 12.5f);
+    EXPECT_GE(readListPlayer(nullptr, built.rosterPath, "Cats", "Sam O'Brien").plimC, 12.5f);
 }
 
 TEST_F(TrainingWeekTest, AKillAtAnyPointOfTheStepNeverCountsAClubDownTwice) {
@@ -223,7 +223,7 @@ TEST_F(TrainingWeekTest, PlayersTheClubNoLongerHasNeitherTrainNorGetHurtNorShowO
     std::map<std::string, const char*> lapsing;  // name: his list type
     int k = 0;
     for (const std::string club : {"Lions", "Cats"}) {
-        TeamListFile list = readTeamList(built.rosterPath, club);
+        TeamListFile list = readTeamList(nullptr, built.rosterPath, club);
         for (std::size_t j = 1; j < list.players.size(); ++j) {
             PlayerRecord& p = list.players[j];
             if (p.name.empty()) continue;
@@ -237,7 +237,7 @@ TEST_F(TrainingWeekTest, PlayersTheClubNoLongerHasNeitherTrainNorGetHurtNorShowO
             ++k;
             p.injTend = 100;  // prone to every injury the session draws
         }
-        writeTeamList(built.rosterPath, club, list);
+        writeTeamList(nullptr, built.rosterPath, club, list);
     }
     {
         Database db(week.seasonStatsDb);
@@ -266,7 +266,7 @@ TEST_F(TrainingWeekTest, PlayersTheClubNoLongerHasNeitherTrainNorGetHurtNorShowO
     };
     auto rosterOf = [&](const std::string& name) {
         for (const std::string club : {"Lions", "Cats"}) {
-            for (const PlayerRecord& p : readTeamList(built.rosterPath, club).players) {
+            for (const PlayerRecord& p : readTeamList(nullptr, built.rosterPath, club).players) {
                 if (p.name == name) return p;
             }
         }
@@ -292,7 +292,7 @@ TEST_F(TrainingWeekTest, PlayersTheClubNoLongerHasNeitherTrainNorGetHurtNorShowO
     Random random(8);  // a draw that hurts both retired players when they train
     ai_train(week, random);
     TrainingFile choices;
-    choices.resize(readTeamList(built.rosterPath, "Cats").players.size());
+    choices.resize(readTeamList(nullptr, built.rosterPath, "Cats").players.size());
     trainUserClub(week, "Cats", choices, random);
 
     for (const std::string& name : retired) {

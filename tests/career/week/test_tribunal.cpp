@@ -143,7 +143,7 @@ TEST(TribunalHearing, ARoundIsHeardOnceWithItsRowsAndRosterTogether) {
     checkTribunal(c.ctx, screens);
     EXPECT_EQ(shown, 0);  // heard without a window under a simulation
     EXPECT_EQ(c.results(), (std::vector<std::string>{"2 Guilty 4", "2 Guilty 2", "1 NA 0"}));
-    TeamListFile list = readTeamList(c.lists(), "Cats");
+    TeamListFile list = readTeamList(nullptr, c.lists(), "Cats");
     EXPECT_EQ(list.players[1].reports.back().reportWeeks, 4);
     EXPECT_EQ(list.players[1].available, 0);
     EXPECT_EQ(list.players[2].reports.back().reportWeeks, 2);
@@ -241,7 +241,7 @@ TEST(TribunalHearing, AFailedHearingStoresNothingAndIsHeardWholeLater) {
     checkTribunal(c.ctx, screens);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(c.results(), (std::vector<std::string>{"2 Cleared 0", "2 Cleared 0", "1 NA 0", "2 Cleared 0"}));
-    TeamListFile list = readTeamList(c.lists(), "Cats");
+    TeamListFile list = readTeamList(nullptr, c.lists(), "Cats");
     EXPECT_EQ(list.players[1].reports.back().reportWeeks, 0);
     EXPECT_EQ(list.players[1].available, -1);
 }

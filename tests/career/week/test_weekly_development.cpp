@@ -26,11 +26,11 @@ namespace fs = std::filesystem;
 struct DevCareer {
     DevCareer() : built(test::copyPortalCareer(tmp.path())) {
         // Sam O'Brien reached two ruck levels since last week.
-        TeamListFile cats = readTeamList(built.rosterPath, "Cats");
+        TeamListFile cats = readTeamList(nullptr, built.rosterPath, "Cats");
         PlayerRecord& sam = cats.players[static_cast<std::size_t>(findPlayerIndex(cats, "Sam O'Brien"))];
         sam.prevPlimR = 400;
         sam.plimR = 1200;
-        writeTeamList(built.rosterPath, "Cats", cats);
+        writeTeamList(nullptr, built.rosterPath, "Cats", cats);
 
         state.careerName = built.careerName;
         state.careerRoot = built.careerRoot;
@@ -113,7 +113,7 @@ TEST(WeeklyDevelopment, EveryClubOnceAWeekWithItsLevelUpsInItsRecord) {
     // Every listed player's roster record carries the week.
     Database stats = c.stats();
     for (const std::string& club : leagueClubs()) {
-        const TeamListFile list = readTeamList(c.built.rosterPath, club);
+        const TeamListFile list = readTeamList(nullptr, c.built.rosterPath, club);
         for (std::size_t i = 1; i < list.players.size(); ++i) {
             const PlayerRecord& p = list.players[i];
             EXPECT_DOUBLE_EQ(p.potential,
@@ -205,7 +205,7 @@ TEST(WeeklyDevelopment, KilledAtTheCommitEveryPlayerDevelopsOnce) {
         EXPECT_EQ(c.runPass(again).ran, !committed);
         EXPECT_DOUBLE_EQ(c.leadership("Sam O'Brien"), before + 1.5);
         EXPECT_EQ(readClubLevelUps(c.built.rosterPath, "Cats").size(), 2u);
-        EXPECT_EQ(readTeamList(c.built.rosterPath, "Cats").players[1].prevPlimR, 1200);
+        EXPECT_EQ(readTeamList(nullptr, c.built.rosterPath, "Cats").players[1].prevPlimR, 1200);
         EXPECT_EQ(c.ratings(), expected);
         EXPECT_EQ(c.files(), expectedFiles);
         EXPECT_FALSE(finishWeekFiles(c.built.careerRoot));

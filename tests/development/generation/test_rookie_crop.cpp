@@ -39,7 +39,7 @@ TEST(RookieCrop, BodiesPositionsAgesAndNamesOfAWholeCrop) {
     Random random(2020);
     const RookieCrop crop = generateRookieCrop(career.request, random);
 
-    const TeamListFile list = loadRookieList(career.request.rosterPath);
+    const TeamListFile list = loadRookieList(nullptr, career.request.rosterPath);
     ASSERT_EQ(list.players.size(), 201u);
     EXPECT_TRUE(list.players[0].name.empty());
     std::set<std::string> names;
@@ -169,7 +169,7 @@ TEST(RookieCrop, FolderMadeOldFilesGoneAndDatabaseRowsOnlyForDevelopers) {
     EXPECT_EQ(rs.getInt("contract"), 1);
     EXPECT_GE(rs.getInt("PlayerType"), 1);
     EXPECT_GE(rs.getInt("overall"), 10);
-    const PlayerRecord p = loadRookieList(career.request.rosterPath).players[1];
+    const PlayerRecord p = loadRookieList(nullptr, career.request.rosterPath).players[1];
     EXPECT_EQ(p.team, "Rookie");
     EXPECT_EQ(p.lineupType, "r");
 }

@@ -32,7 +32,7 @@ void makeList(const fs::path& root, const std::string& list, const std::string& 
     p.name = player;
     p.team = "Blues";
     roster.players.push_back(p);
-    writeTeamList(root / "lists" / list, "Blues", roster);
+    writeTeamList(nullptr, root / "lists" / list, "Blues", roster);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
               12);
 
     form.findChild<QPushButton*>("Command2")->click();
-    EXPECT_FLOAT_EQ(readListPlayer(tmp.path() / "lists" / "copy", "Blues", "Ben Jones").crumbs, 3.68f);
+    EXPECT_FLOAT_EQ(readListPlayer(nullptr, tmp.path() / "lists" / "copy", "Blues", "Ben Jones").crumbs, 3.68f);
     // Load Test times the single-player file where the list has one, and
     // says so where it has none; a damaged one is named.
     const fs::path single = tmp.path() / "lists" / "copy" / "Blues" / "Ben Jones.qzp";
@@ -72,7 +72,7 @@ TEST(DebugForm, ButtonsWorkOnTheChosenList) {
     EXPECT_TRUE(said().contains(QString::fromStdString(single.string()))) << said().toStdString();
     EXPECT_TRUE(said().contains("201 roster file reads")) << said().toStdString();
     writePlayerFile(tmp.path() / "lists" / "copy", "Blues", "Ben Jones",
-                    readListPlayer(tmp.path() / "lists" / "copy", "Blues", "Ben Jones"));
+                    readListPlayer(nullptr, tmp.path() / "lists" / "copy", "Blues", "Ben Jones"));
     form.findChild<QPushButton*>("Command3")->click();
     EXPECT_TRUE(said().startsWith("Done: 201 single-player file reads ")) << said().toStdString();
     EXPECT_TRUE(said().contains("201 list searches")) << said().toStdString();

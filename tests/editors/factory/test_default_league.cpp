@@ -209,7 +209,7 @@ TEST_F(DefaultLeague, EveryClubsListsAreWithinTheLimitsFromTheStart) {
     ASSERT_TRUE(made_);
     Database d = db();
     for (const std::string& club : defaultLeagueClubs()) {
-        const TeamListFile roster = readTeamList(listOf(*dir_), club);
+        const TeamListFile roster = readTeamList(nullptr, listOf(*dir_), club);
         int current = 0;
         int rookies = 0;
         int listed = 0;

@@ -153,7 +153,7 @@ TEST_F(RosterFormTest, ImportRunsWithTheProgressBarAndSaysComplete) {
     EXPECT_TRUE(std::find(progressSeen.begin(), progressSeen.end(), 90) != progressSeen.end());
     EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_FALSE(child<QGroupBox>("fraWait")->isVisible());
-    EXPECT_EQ(readTeamList(lists() / "mylist", "Cats").players.size(), 5u);
+    EXPECT_EQ(readTeamList(nullptr, lists() / "mylist", "Cats").players.size(), 5u);
 }
 
 TEST_F(RosterFormTest, CancelledImportChangesNothing) {
@@ -359,7 +359,7 @@ TEST_F(RosterFormTest, EditPlayerSeparatelyChangesOnlyTheChosenFile) {
     TeamListFile roster = newTeamList();
     roster.players.push_back(p);
     roster.players.push_back(p);
-    writeTeamList(lists() / "mylist", "Blues", roster);
+    writeTeamList(nullptr, lists() / "mylist", "Blues", roster);
     const auto rosterBytes = readFileBytes(club / "Blues_List.qzp");
     writeText(club / "Cut.qzp", "\x05");
 

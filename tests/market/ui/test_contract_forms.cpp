@@ -133,7 +133,7 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     EXPECT_EQ(note(), "He is signed until the end of 2022: choose a later year.");
     form->acceptContract();
     EXPECT_EQ(f.dialogs.shown.back().text, "Not a valid contract");
-    EXPECT_EQ(readListPlayer(f.career.lists, "Cats", "Two Left").pendingContract, 0);
+    EXPECT_EQ(readListPlayer(nullptr, f.career.lists, "Cats", "Two Left").pendingContract, 0);
 
     form->showPlayer("Eager Last");
 
@@ -141,7 +141,7 @@ TEST(ContractsForm, AcceptSignsAndRefreshes) {
     const int salary = form->newSalary()->text().remove('$').remove(',').toInt();
     ASSERT_GT(salary, 0);
     form->acceptContract();
-    const PlayerRecord p = readListPlayer(f.career.lists, "Cats", "Eager Last");
+    const PlayerRecord p = readListPlayer(nullptr, f.career.lists, "Cats", "Eager Last");
     EXPECT_EQ(p.pendingContract, 2);
     EXPECT_EQ(p.pendingSalary, salary);
     EXPECT_EQ(p.mood, 6);
@@ -181,7 +181,7 @@ TEST(ContractsForm, ListLimitOfThirtySix) {
     form->chooseEndYear(2023);
     form->acceptContract();
     EXPECT_NE(f.dialogs.shown.back().text.find("re-sign limit of 36"), std::string::npos);
-    EXPECT_EQ(readListPlayer(f.career.lists, "Cats", "Eager Last").pendingContract, 0);
+    EXPECT_EQ(readListPlayer(nullptr, f.career.lists, "Cats", "Eager Last").pendingContract, 0);
 }
 
 TEST(ContractsForm, GroupsAreNamesNeverRun) {

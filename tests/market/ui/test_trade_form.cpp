@@ -143,7 +143,7 @@ TEST(TradeForm, TestTradeJudgesSlotOneAndStoresNothing) {
     f.form->selectPlayer("Crows Player5", "Crows");
     f.form->addSelected();
     Random same = f.random;
-    const bool takes = evaluateTrade({test::P("Cats Player2")}, {test::P("Crows Player5")}, "Cats", "Crows", "Cats",
+    const bool takes = evaluateTrade({test::P("Cats Player2")}, {test::P("Crows Player5")}, "Cats", "Crows", "Cats", nullptr,
                                      f.career.setup("Cats").rosterFolder, same);
     f.dialogs.shown.clear();
     button->click();

@@ -93,7 +93,7 @@ protected:
 
 TEST_F(LineupFormTest, OwnClubRefusesAnOpenSlotThenSavesWhatIsShown) {
     fs::create_directories(dir.path() / "Blues");
-    writeTeamList(dir.path(), "Blues", club("Blues").roster);
+    writeTeamList(nullptr, dir.path(), "Blues", club("Blues").roster);
     LineupForm f(context(SelectionMode::OwnClub));
     EXPECT_EQ(f.objectName(), "frmLineup");
     EXPECT_EQ(slot(f, 3)->text(), "no player");

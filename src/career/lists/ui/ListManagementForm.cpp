@@ -237,7 +237,7 @@ std::string ListManagementForm::selected(QListWidget* list) const {
 void ListManagementForm::selectCurrent() {
     const std::string name = selected(lstCurrent_);
     if (name.empty()) return;
-    const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
+    const PlayerRecord p = getPlayerFromList(readTeamList(nullptr, state_.rosterPath, lists_.club), name);
     showValueOrNote(lblinjName_, toQString(name), kNobodySelected);
     const InjuryStatus status = injuryStatus(p);
     showValueOrNote(lblinjStatus_, toQString(status.text), kNobodySelected);
@@ -254,7 +254,7 @@ void ListManagementForm::selectCurrent() {
 void ListManagementForm::selectInjured() {
     const std::string name = selected(lstInjury_);
     if (name.empty()) return;
-    const PlayerRecord p = getPlayerFromList(readTeamList(state_.rosterPath, lists_.club), name);
+    const PlayerRecord p = getPlayerFromList(readTeamList(nullptr, state_.rosterPath, lists_.club), name);
     showValueOrNote(lbllistName_, toQString(name), kNobodySelected);
     showValueOrNote(lblListStatus_, toQString(injuryStatus(p).text), kNobodySelected);
     cmdAddInjury_->setEnabled(false);

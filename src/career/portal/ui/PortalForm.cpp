@@ -1061,7 +1061,6 @@ void PortalForm::displayWeekInfo() {
     if (refreshesInjuries(w, state_.taskStep)) {
         try {
             // The career's lists, read through the store its steps keep them in.
-            const CareerStore::Use use(week_->store());
             showClubPanel(flexInjuryPanel_, PortalData(state_).injuries());
         } catch (const std::exception& e) {
             reportFailure(prompts_, this, kPortal, e);
@@ -1094,7 +1093,6 @@ void PortalForm::showTasks() {
 
 void PortalForm::loadPanels() {
     try {
-        const CareerStore::Use use(week_->store());
         PortalData data(state_);
         showClubPanel(flexInjuryPanel_, data.injuries());
         showClubPanel(flexReportPanel_, data.reports());
