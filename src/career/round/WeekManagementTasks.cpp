@@ -20,7 +20,7 @@ ReservesWeek reservesWeek(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     ReservesWeek w;
     setSeasonWeek(w, st);
-    w.store = &ctx.careerStore();
+    w.store = ctx.store;
     w.finalsTeams = st.finalsTeams;
     w.simRestOfWeek = st.simRestOfWeek;
     w.clubCount = static_cast<int>(st.teamNames.size());
@@ -31,7 +31,7 @@ TeamManagementWeek teamManagementWeek(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     TeamManagementWeek w;
     setSeasonWeek(w, st);
-    w.store = &ctx.careerStore();
+    w.store = ctx.store;
     w.seasonLength = st.seasonLength;
     w.teamNames = st.teamNames;
     w.crazySim = st.crazySim;

@@ -46,7 +46,7 @@ DraftSetup draftSetup(const WeekContext& context, DraftKind kind, bool computerO
     s.careerRoot = st.careerRoot;
     s.careerFolder = st.careerFolder;
     s.rosterFolder = st.rosterPath;
-    s.store = &context.careerStore();
+    s.store = context.store;
     s.clubs = careerClubs(st);
     s.seasonYear = st.seasonYear;
     s.weekIndex = st.weekIndex;

@@ -27,7 +27,7 @@ ScoutingWeek scoutingWeek(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     ScoutingWeek w;
     w.rosterPath = st.rosterPath;
-    w.store = &ctx.careerStore();
+    w.store = ctx.store;
     w.seasonDataDb = ctx.seasonDataDb();
     w.clubs = careerClubs(st);
     w.controlledTeam = st.controlledTeam;

@@ -15,7 +15,7 @@ TradeWeekSetup tradeWeekSetup(const WeekContext& context) {
     const CareerState& s = context.state;
     TradeWeekSetup setup;
     setMarketCareer(setup, s);
-    setup.store = &context.careerStore();
+    setup.store = context.store;
     setup.seasonYear = s.seasonYear;
     setup.seasonLength = s.seasonLength;
     setup.tradeFrequency = context.settings.tradeFrequency;

@@ -9,7 +9,7 @@ TrainingWeek trainingWeekOf(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     TrainingWeek w;
     w.rosterFolder = st.rosterPath;
-    w.store = &ctx.careerStore();
+    w.store = ctx.store;
     w.seasonDataDb = ctx.seasonDataDb();
     w.seasonStatsDb = pathNoCase(st.careerFolder / kDataFolder, kSeasonStatsDb);
     w.dataFolder = ctx.gameRoot / kDataFolder;

@@ -69,7 +69,7 @@ void computerLineups(WeekContext& ctx) {
     if (st.seasonPhase == SeasonPhase::Finals) round = findRound(fixture.finalsRounds, st.currentRound);
     RoundLineupRequest request;
     request.rosterFolder = st.rosterPath;
-    request.store = &ctx.careerStore();
+    request.store = ctx.store;
     request.teamNames = st.teamNames;
     request.controlledTeam = st.controlledTeam;
     request.simRestOfWeek = st.simRestOfWeek;
