@@ -57,7 +57,7 @@ bool writePending(Database& db, std::string_view schema, const fs::path& rosterF
 Database openLeague(const TrainingWeek& week) {
     std::error_code ec;
     if (!fs::exists(week.seasonDataDb, ec)) throw DatabaseError(week.seasonDataDb.string(), "database file not found");
-    return Database(week.seasonStatsDb);
+    return Database(week.store, week.seasonStatsDb);
 }
 
 // The player database with the league database attached, so a club's step
@@ -207,10 +207,10 @@ struct ClubWork {
 // contract roll-over or a rookie out of contract is still listed.
 class TrainingClubs {
 public:
-    explicit TrainingClubs(const fs::path& seasonStatsDb) {
+    TrainingClubs(CareerStore* store, const fs::path& seasonStatsDb) {
         std::error_code ec;
         if (seasonStatsDb.empty() || !fs::exists(seasonStatsDb, ec)) return;
-        Database db(seasonStatsDb, OpenMode::ReadOnly);
+        Database db(store, seasonStatsDb, OpenMode::ReadOnly);
         for (const developmentratings::TrainingPlace& p : developmentratings::clubsTrainingPlayers(db))
             clubOf_[p.name] = p.trained ? p.team : std::string();
     }
@@ -239,7 +239,7 @@ std::vector<ClubTrainingReport> weekPass(const TrainingWeek& week, Random& rando
     const std::vector<std::string> clubs = clubsOf(week);
     const double today = week.today();
     const std::optional<TrainingClubs> trainingClubs =
-        training ? std::optional<TrainingClubs>(std::in_place, week.seasonStatsDb) : std::nullopt;
+        training ? std::optional<TrainingClubs>(std::in_place, week.store, week.seasonStatsDb) : std::nullopt;
     for (std::size_t i = 0; i < clubs.size(); ++i) {
         const std::string& club = clubs[i];
         if (week.progress) week.progress(static_cast<int>(100 * (i + 1) / (clubs.size() + 1)));
@@ -355,7 +355,7 @@ UserSession trainUserClub(const TrainingWeek& week, const std::string& club, Tra
     TrainingStore store(week);
     if (store.done(club, kTrained)) return out;
     TeamListFile list = readTeamList(week.store, week.rosterFolder, club);
-    const std::set<std::string> gone = TrainingClubs(week.seasonStatsDb).gone(list, club);
+    const std::set<std::string> gone = TrainingClubs(week.store, week.seasonStatsDb).gone(list, club);
     SessionOutcome session = trainList(list, choices, kinds, week.rules, week.today(), random, gone);
     TrainingStore::Step step;
     step.club = club;

@@ -102,7 +102,7 @@ void sortByTeam(std::vector<ResignEntry>& entries) {
 
 bool signPlayer(const ContractWeek& setup, const std::string& club, const std::string& name, int endYear,
                 std::int32_t salary, const std::optional<ResignEntry>& log) {
-    Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));
+    Database stats(setup.store, dataDb(setup.careerFolder, kSeasonStatsDb));
     if (log) stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
     return signNow(stats, setup, club, name, endYear, salary, log) == Signing::Signed;
 }
@@ -110,7 +110,7 @@ bool signPlayer(const ContractWeek& setup, const std::string& club, const std::s
 std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
                                       const std::function<void(int, int)>& progress) {
     std::vector<ResignEntry> signings;
-    Database stats(dataDb(setup.careerFolder, kSeasonStatsDb));
+    Database stats(setup.store, dataDb(setup.careerFolder, kSeasonStatsDb));
     stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
     const LastSeasonGames lastSeason =
         LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear,

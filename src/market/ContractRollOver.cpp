@@ -34,8 +34,8 @@ using Row = marketratings::RollOverRow;
 
 }  // namespace
 
-bool contractsRolledOver(const fs::path& careerFolder, int seasonYear) {
-    Database db(seasonStatsFile(careerFolder), OpenMode::ReadOnly);
+bool contractsRolledOver(const fs::path& careerFolder, int seasonYear, CareerStore* store) {
+    Database db(store, seasonStatsFile(careerFolder), OpenMode::ReadOnly);
     return rolled(db, seasonYear);
 }
 
@@ -45,8 +45,8 @@ std::vector<std::string> lapsingContracts(const fs::path& careerFolder, const st
     return marketratings::lapsingNames(db, club);
 }
 
-bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder, int seasonYear) {
-    Database db(seasonStatsFile(careerFolder));
+bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder, int seasonYear, CareerStore* store) {
+    Database db(store, seasonStatsFile(careerFolder));
     if (rolled(db, seasonYear)) {
         writePendingFiles(db, {kFilesTable}, careerFolder);
         return false;
@@ -60,7 +60,7 @@ bool advanceContracts(const fs::path& careerFolder, const fs::path& rosterFolder
     std::map<std::string, TeamListFile> lists;
     for (const Row& r : rows)
         if (r.contract == 1 && r.pending <= 0 && r.team != r.startTeam && !r.startTeam.empty())
-            moveBetweenLists(nullptr, lists, rosterFolder, r.name, r.team, r.startTeam);
+            moveBetweenLists(store, lists, rosterFolder, r.name, r.team, r.startTeam);
 
     Transaction t = db.transaction();
     for (const Row& r : rows) {

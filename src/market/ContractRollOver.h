@@ -12,6 +12,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 // The free-agent pool the drafts pick from.
 inline constexpr const char* kFreeAgentClub = "Extras";
 
@@ -22,10 +24,10 @@ inline constexpr const char* kFreeAgentClub = "Extras";
 // club they started the season with; the files are listed in the same
 // transaction and written after its commit.
 bool advanceContracts(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
-                      int seasonYear);
+                      int seasonYear, CareerStore* store = nullptr);
 
 // True once the year's roll-over is done.
-bool contractsRolledOver(const std::filesystem::path& careerFolder, int seasonYear);
+bool contractsRolledOver(const std::filesystem::path& careerFolder, int seasonYear, CareerStore* store = nullptr);
 
 // The club's players whose contracts end unsigned at the roll-over, in list
 // order: they leave the club then. Empty once the year's roll-over is done.

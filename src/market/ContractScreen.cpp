@@ -70,7 +70,7 @@ FinanceListRow financeRow(const marketratings::PlayerWithTotals& p, double weekD
 }  // namespace
 
 std::vector<ContractDemand> contractDemands(const ContractWeek& setup) {
-    Database db(contractStatsDb(setup.careerFolder), OpenMode::ReadOnly);
+    Database db(setup.store, contractStatsDb(setup.careerFolder), OpenMode::ReadOnly);
     return getContractInfo(
         db, setup.rosterFolder, setup.userClub, setup.week,
         LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear,
@@ -80,7 +80,7 @@ std::vector<ContractDemand> contractDemands(const ContractWeek& setup) {
 std::vector<ContractShownRow> contractsOfClub(const MarketCareer& career, const std::string& club, double weekDate) {
     std::vector<ContractListRow> rows;
     {
-        Database db(contractStatsDb(career.careerFolder), OpenMode::ReadOnly);
+        Database db(career.store, contractStatsDb(career.careerFolder), OpenMode::ReadOnly);
         rows = clubContractRows(db, club, weekDate);
     }
     const TeamListFile list = readTeamList(career.store, career.rosterFolder, club);

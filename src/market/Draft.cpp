@@ -87,7 +87,7 @@ std::map<std::string, DraftListCounts> loadCounts(Database& db, const std::vecto
 Draft::Data loadData(const DraftSetup& s) {
     Draft::Data d;
     const bool usesCrop = s.kind != DraftKind::Preseason;
-    Database db(statsPath(s.careerFolder), OpenMode::ReadOnly);
+    Database db(s.store, statsPath(s.careerFolder), OpenMode::ReadOnly);
     d.freeAgents = loadFreeAgents(db, s.weekDate);
     d.counts = loadCounts(db, s.worstFirst);
     if (usesCrop) {

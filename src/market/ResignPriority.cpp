@@ -24,15 +24,15 @@ fs::path seasonStatsPath(const fs::path& careerFolder) {
 }  // namespace
 
 std::vector<std::string> resignPriority(const fs::path& careerFolder, const fs::path& rosterFolder,
-                                        const std::string& club, double rookieListFactor) {
-    Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
+                                        const std::string& club, double rookieListFactor, CareerStore* store) {
+    Database db(store, seasonStatsPath(careerFolder), OpenMode::ReadOnly);
     // The roster file is read only when there is somebody to look up.
     std::shared_ptr<const TeamListFile> list;
 
     std::vector<std::pair<std::string, int>> scored;
     auto addGroup = [&](bool lastYear, int bonus) {
         for (const std::string& name : marketratings::resignGroup(db, club, lastYear)) {
-            if (!list) list = readSharedTeamList(nullptr, rosterFolder, club);
+            if (!list) list = readSharedTeamList(store, rosterFolder, club);
             const PlayerRecord* found = findListPlayer(*list, name);
             const PlayerRecord blank;
             const PlayerRecord& p = found ? *found : blank;

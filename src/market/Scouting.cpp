@@ -217,7 +217,7 @@ int trueRatingOf(const TeamListFile& crop, std::string_view name) {
 void finishPendingScouting(const ScoutingWeek& w) {
     std::error_code ec;
     if (!fs::exists(w.seasonDataDb, ec)) return;
-    Database db(w.seasonDataDb);
+    Database db(w.store, w.seasonDataDb);
     if (db.hasTable(kWeeksTable)) ensureWeeksIndex(db);
     writePending(db, w);
 }
@@ -225,7 +225,7 @@ void finishPendingScouting(const ScoutingWeek& w) {
 void checkPendingScouting(const ScoutingWeek& w) {
     std::error_code ec;
     if (!fs::exists(w.seasonDataDb, ec)) return;
-    Database db(w.seasonDataDb);
+    Database db(w.store, w.seasonDataDb);
     if (!db.hasTable(kPendingTable)) return;
     RecordSet rows =
         db.query("SELECT Club, CAST(Bytes AS BLOB) AS Bytes FROM " + quoteIdentifier(kPendingTable) + " ORDER BY Seq");
@@ -238,7 +238,7 @@ void checkPendingScouting(const ScoutingWeek& w) {
 }
 
 bool scoutedThisWeek(const ScoutingWeek& w, std::string_view club) {
-    Database db(w.seasonDataDb);
+    Database db(w.store, w.seasonDataDb);
     return scouted(db, w, club);
 }
 
@@ -250,7 +250,7 @@ bool hasRookieCrop(const fs::path& rosterPath) {
 void ai_scoutAll(const ScoutingWeek& w, Random& random) {
     // A career begun before crops were made has none until its next Season.
     if (!hasRookieCrop(w.rosterPath)) return;
-    Database db(w.seasonDataDb);
+    Database db(w.store, w.seasonDataDb);
     writePending(db, w);
     if (w.progress) w.progress(0);
     const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(w.store, w.rosterPath, rookieClub);
@@ -272,7 +272,7 @@ void ai_scoutAll(const ScoutingWeek& w, Random& random) {
 
 bool lockInScouting(const ScoutingWeek& w, std::string_view club, const std::array<std::string, 3>& choices,
                     Random& random) {
-    Database db(w.seasonDataDb);
+    Database db(w.store, w.seasonDataDb);
     writePending(db, w);
     if (scouted(db, w, club)) return false;
     const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(w.store, w.rosterPath, rookieClub);

@@ -49,10 +49,11 @@ void addPlim(Database& stats, TeamListFile& list, const std::string& name, int p
 
 // The captain's points and the vice-captains' share, stored with the club
 // record in one unit (with the step's mark when given).
-void storeGroup(const CareerState& st, const std::string& club, const ClubRecord& record, const std::string& captain,
-                const std::vector<std::string>& vices, const std::optional<WeekStepKey>& key) {
-    TeamListFile list = readTeamList(nullptr, st.rosterPath, club);
-    Database stats(weekCommitDb(st.careerRoot));
+void storeGroup(CareerStore* store, const CareerState& st, const std::string& club, const ClubRecord& record,
+                const std::string& captain, const std::vector<std::string>& vices,
+                const std::optional<WeekStepKey>& key) {
+    TeamListFile list = readTeamList(store, st.rosterPath, club);
+    Database stats(store, weekCommitDb(st.careerRoot));
     {
         Transaction t = stats.transaction();
         stats.exec("CREATE TABLE IF NOT EXISTS " + quoteIdentifier(kPointsTable) +
@@ -86,7 +87,7 @@ bool leadersChosenThisSeason(const CareerState& state, const std::string& club) 
 
 namespace {
 
-LeadershipGroup review(const CareerState& st, const std::string& club, Random& random,
+LeadershipGroup review(CareerStore* store, const CareerState& st, const std::string& club, Random& random,
                        const std::optional<WeekStepKey>& key) {
     ClubRecord record = readClubRecord(clubRecordPath(st.rosterPath, club));
     LeadershipGroup group;
@@ -101,7 +102,7 @@ LeadershipGroup review(const CareerState& st, const std::string& club, Random& r
     bool captainOut = false;
     std::array<bool, 3> viceOut{};
     {
-        Database stats(weekCommitDb(st.careerRoot));
+        Database stats(store, weekCommitDb(st.careerRoot));
         if (key && weekStepDone(stats, *key)) {
             writeWeekFiles(stats, st.careerRoot);
             return group;
@@ -151,7 +152,7 @@ LeadershipGroup review(const CareerState& st, const std::string& club, Random& r
     if (captainOut) record.captain = group.captain;
     for (std::size_t k = 0; k < 3; ++k)
         if (viceOut[k]) record.viceCaptains[k] = group.vice[k];
-    storeGroup(st, club, record, group.captain, appointed, key);
+    storeGroup(store, st, club, record, group.captain, appointed, key);
     return group;
 }
 
@@ -197,7 +198,7 @@ void saveLeaders(const CareerState& st, const std::string& club, const Leadershi
     std::vector<std::string> vices;
     for (const std::string& v : group.vice)
         if (named(v)) vices.push_back(v);
-    storeGroup(st, club, record, group.captain, vices, std::nullopt);
+    storeGroup(nullptr, st, club, record, group.captain, vices, std::nullopt);
 }
 
 bool leaderReplaced(int overall, int draw) {
@@ -212,7 +213,7 @@ bool leaderReplaced(int overall, int draw) {
 }
 
 LeadershipGroup autoleader(const CareerState& st, const std::string& club, Random& random) {
-    return review(st, club, random, std::nullopt);
+    return review(nullptr, st, club, random, std::nullopt);
 }
 
 void ai_leaderAll(WeekContext& ctx) {
@@ -222,7 +223,7 @@ void ai_leaderAll(WeekContext& ctx) {
         const std::string& club = st.teamNames[static_cast<std::size_t>(i)];
         ctx.observer.status("Simulating CPU Leadership", 100 * i / upper);
         if (club.empty() || (club == st.controlledTeam && !st.simRestOfWeek && !st.crazySim)) continue;
-        review(st, club, ctx.random, WeekStepKey{st.seasonYear, st.weekIndex, "Leadership " + club});
+        review(ctx.store, st, club, ctx.random, WeekStepKey{st.seasonYear, st.weekIndex, "Leadership " + club});
     }
 }
 

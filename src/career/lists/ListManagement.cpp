@@ -62,7 +62,7 @@ bool commitMove(const CareerState& st, const std::string& club, const std::strin
 }
 
 // The nominations of one club, written into the open transaction's files.
-std::vector<std::string> nominate(Database& stats, const CareerState& st, const std::string& club,
+std::vector<std::string> nominate(CareerStore* store, Database& stats, const CareerState& st, const std::string& club,
                                   const std::vector<std::string>& eligible, std::vector<FileToWrite>& files) {
     std::vector<std::string> chosen;
     if (eligible.empty()) return chosen;
@@ -80,7 +80,7 @@ std::vector<std::string> nominate(Database& stats, const CareerState& st, const 
         if (room-- > 0) chosen.push_back(c.name);
     }
     if (chosen.empty()) return chosen;
-    TeamListFile list = readTeamList(nullptr, st.rosterPath, club);
+    TeamListFile list = readTeamList(store, st.rosterPath, club);
     for (const std::string& name : chosen) {
         listratings::setLineupType(stats, name, ratings::list::kVeteran);
         const int at = findPlayerIndex(list, name);
@@ -259,7 +259,7 @@ std::vector<std::string> autoVet(const CareerState& st, const std::string& club)
     std::vector<std::string> chosen;
     {
         Transaction t = stats.transaction();
-        chosen = nominate(stats, st, club, eligible, files);
+        chosen = nominate(nullptr, stats, st, club, eligible, files);
         listWeekFiles(stats, st.careerRoot, files);
         t.commit();
     }
@@ -270,7 +270,7 @@ std::vector<std::string> autoVet(const CareerState& st, const std::string& club)
 void ai_vetAll(WeekContext& ctx) {
     const CareerState& st = ctx.state;
     const WeekStepKey key{st.seasonYear, st.weekIndex, "VetAll"};
-    Database stats(weekCommitDb(st.careerRoot));
+    Database stats(ctx.store, weekCommitDb(st.careerRoot));
     if (weekStepDone(stats, key)) {
         writeWeekFiles(stats, st.careerRoot);
         return;
@@ -280,7 +280,7 @@ void ai_vetAll(WeekContext& ctx) {
     for (int i = 1; i + 1 < upper; ++i) {
         const std::string& club = st.teamNames[static_cast<std::size_t>(i)];
         if (club.empty() || (club == st.controlledTeam && !st.crazySim)) continue;
-        clubs.emplace_back(club, splitNames(getVeteranNames(st.careerFolder, club, st.seasonYear)));
+        clubs.emplace_back(club, splitNames(getVeteranNames(st.careerFolder, club, st.seasonYear, ctx.store)));
     }
     std::vector<FileToWrite> files;
     {
@@ -288,7 +288,7 @@ void ai_vetAll(WeekContext& ctx) {
         int i = 0;
         for (const auto& [club, eligible] : clubs) {
             ctx.observer.status("Generating Next Week", 100 * ++i / upper);
-            nominate(stats, st, club, eligible, files);
+            nominate(ctx.store, stats, st, club, eligible, files);
         }
         markWeekStep(stats, key);
         listWeekFiles(stats, st.careerRoot, files);

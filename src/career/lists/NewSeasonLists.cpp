@@ -312,7 +312,8 @@ std::vector<FileToWrite> clubRecords(const Parts& parts) {
         for (auto& slot : record.bfVotes)
             for (std::string& name : slot) name.clear();
         record.resignPriority =
-            resignPriority(st.careerFolder, st.rosterPath, club, parts.ctx.settings.rookieListFactor);
+            resignPriority(st.careerFolder, st.rosterPath, club, parts.ctx.settings.rookieListFactor,
+                           parts.ctx.store);
         files.push_back({file, encodeClubRecord(record)});
     }
     return files;
@@ -328,7 +329,7 @@ void processNewLists(WeekContext& ctx, const std::function<void(int part)>& afte
     if (!parts.done(2)) fs::remove(parts.stats.parent_path() / kNewSeasonStatsDb, ec);
 
     if (!parts.done(1)) {
-        Database data(ctx.seasonDataDb());
+        Database data(ctx.store, ctx.seasonDataDb());
         clearLeagueTables(data, careerClubs(st));
         parts.mark(1);
     }
@@ -342,7 +343,7 @@ void processNewLists(WeekContext& ctx, const std::function<void(int part)>& afte
     if (!parts.done(4)) parts.commitFiles(4, lineupFiles(parts));
     ctx.observer.status("Processing Finalised Lists", 80);
     if (!parts.done(5)) {
-        syncTeamLists(st.careerFolder, st.rosterPath, st.teamNames);
+        syncTeamLists(st.careerFolder, st.rosterPath, st.teamNames, parts.ctx.store);
         parts.mark(5);
     }
     ctx.observer.status("Processing Finalised Lists", 90);

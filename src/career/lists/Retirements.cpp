@@ -51,11 +51,11 @@ bool hasRetired(double potential, float overall, Random& random) {
     return retires;
 }
 
-std::vector<Retiree> runRetire(const CareerState& state, Random& random) {
+std::vector<Retiree> runRetire(const CareerState& state, Random& random, CareerStore* store) {
     std::vector<Retiree> out;
-    Database stats(weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
+    Database stats(store, weekCommitDb(state.careerRoot), OpenMode::ReadOnly);
     for (const std::string& club : careerClubs(state)) {
-        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(nullptr, state.rosterPath, club);
+        const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(store, state.rosterPath, club);
         const TeamListFile& list = *shared;
         for (const std::string& name : listratings::activeNamesDescending(stats, club)) {
             const PlayerRecord p = getPlayerFromList(list, name);
@@ -131,7 +131,7 @@ void retirePlayers(WeekContext& context, const RetireScreen& show) {
     // Said in the progress frame: a box here would only wait for an OK.
     if (!context.state.crazySim && show)
         context.observer.status("Please wait while Retiring players are calculated", 0);
-    const std::vector<Retiree> retirees = runRetire(context.state, context.random);
+    const std::vector<Retiree> retirees = runRetire(context.state, context.random, context.store);
     if (!context.state.crazySim && show) context.observer.hideStatus();
     if (!context.state.crazySim && show) show(context, retirees);
     saveRetire(context.state, retirees);

@@ -13,6 +13,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Random;
 
 struct Retiree {
@@ -29,7 +31,7 @@ bool hasRetired(double potential, float overall, Random& random);
 // The retirements of every club, in club order and, within a club, by name
 // from Z to A. Players already retired are not drawn again, nor players
 // missing from their club's roster file. Nothing is written.
-std::vector<Retiree> runRetire(const CareerState& state, Random& random);
+std::vector<Retiree> runRetire(const CareerState& state, Random& random, CareerStore* store = nullptr);
 
 // Marks each retiree "ret" and logs him, with the year's mark, in one
 // transaction of both databases. A retiree without a Ratings row is passed

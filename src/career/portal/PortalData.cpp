@@ -10,8 +10,8 @@ namespace quendara {
 
 namespace fs = std::filesystem;
 
-PortalData::PortalData(const CareerState& state)
-    : state_(state), paths_(state.careerRoot), seasonData_(paths_.seasonDataDb(), OpenMode::ReadOnly) {}
+PortalData::PortalData(const CareerState& state, CareerStore* store)
+    : state_(state), paths_(state.careerRoot), seasonData_(store, paths_.seasonDataDb(), OpenMode::ReadOnly) {}
 
 Grid PortalData::injuries() { return injuryPanel(seasonData_, state_.seasonPhase, state_.currentRound); }
 

@@ -29,7 +29,8 @@ struct PortalTrees {
 // portal fills its panels.
 class PortalData {
 public:
-    explicit PortalData(const CareerState& state);
+    // Opens the season's data in the career's store when given it.
+    explicit PortalData(const CareerState& state, CareerStore* store = nullptr);
 
     Grid injuries();
     Grid reports();

@@ -46,10 +46,10 @@ ClubRecord newClubRecord(const std::string& club, double rating) {
 }
 
 void storeResignPriority(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
-                         const std::string& club, double rookieListFactor) {
+                         const std::string& club, double rookieListFactor, CareerStore* store) {
     const std::filesystem::path file = clubRecordPath(rosterFolder, club);
     ClubRecord record = readClubRecord(file);
-    record.resignPriority = resignPriority(careerFolder, rosterFolder, club, rookieListFactor);
+    record.resignPriority = resignPriority(careerFolder, rosterFolder, club, rookieListFactor, store);
     writeClubRecord(file, record);
 }
 

@@ -13,6 +13,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 // The club's rating: its players' overalls (scale 0..10) best first, the
 // best 22 in full and the next eight at half; missing ranks count 0.
 double clubRating(const TeamListFile& list);
@@ -28,6 +30,6 @@ ClubRecord newClubRecord(const std::string& club, double rating);
 // record, keeping the other members. Throws when the record or the
 // database is missing or damaged.
 void storeResignPriority(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
-                         const std::string& club, double rookieListFactor);
+                         const std::string& club, double rookieListFactor, CareerStore* store = nullptr);
 
 }  // namespace quendara

@@ -133,7 +133,8 @@ PendingFile clubNominationsFile(const fs::path& lists, const MatchState& match, 
 // The coach's record with the match's score items for this season.
 template <class PendingBytes>
 PendingFile coachRecordFile(const fs::path& careerRoot, const MatchState& match, const SeasonRecord& season,
-                            const MatchVotes& votes, const FullTimeOptions& options, const PendingBytes& pendingBytes) {
+                            const MatchVotes& votes, const FullTimeOptions& options, const PendingBytes& pendingBytes,
+                            CareerStore* store) {
     const fs::path lists = rosterFolder(careerRoot);
     const fs::path file = coachRecordPath(careerRoot, season.userName);
     const auto* coachBytes = pendingBytes(file);
@@ -145,7 +146,7 @@ PendingFile coachRecordFile(const fs::path& careerRoot, const MatchState& match,
     CoachMatch cm;
     cm.own = season.controlledTeam != match.homeTeam() ? Side::Team2 : Side::Team1;
     const MatchOdds odds =
-        options.odds ? *options.odds : calcOdds(nullptr, lists, match.homeTeam(), match.awayTeam(), "current22");
+        options.odds ? *options.odds : calcOdds(store, lists, match.homeTeam(), match.awayTeam(), "current22");
     cm.ownOdds = cm.own == Side::Team1 ? odds.home : odds.away;
     cm.oppOdds = cm.own == Side::Team1 ? odds.away : odds.home;
     for (std::size_t v = 0; v < 3; ++v) cm.mediaVotes[v] = votes.media[v].name;
@@ -211,11 +212,12 @@ bool finishPending(Database& db, const fs::path& careerRoot, const std::function
 
 }  // namespace
 
-bool finishPendingFullTime(const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook) {
+bool finishPendingFullTime(const fs::path& careerRoot, const std::function<void(FullTimePoint)>& hook,
+                           CareerStore* store) {
     const fs::path file = seasonDataFile(careerRoot);
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
-    Database db(file);
+    Database db(store, file);
     return finishPending(db, careerRoot, hook);
 }
 
@@ -494,7 +496,7 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
                                       (match.coaching == Coaching::Team1 || match.coaching == Coaching::Team2);
         }
         if (place.kind != StoredKind::Pre && userClubPlayed(match, season)) {
-            files.push_back(coachRecordFile(careerRoot, match, season, result.votes, options, pending));
+            files.push_back(coachRecordFile(careerRoot, match, season, result.votes, options, pending, store_));
         }
         if (place.kind == StoredKind::Season) storeMedalVotes(*dbs, season, week, place, result.votes, seasonFile);
         season.matchesPlayed = static_cast<std::int16_t>(season.matchesPlayed + 1);

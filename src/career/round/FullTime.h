@@ -148,6 +148,6 @@ private:
 // (RecordFileError naming what is damaged); nothing is written.
 std::vector<PendingRow> checkPendingFullTime(const std::filesystem::path& careerRoot, const PendingBytesCheck& sound);
 bool finishPendingFullTime(const std::filesystem::path& careerRoot,
-                           const std::function<void(FullTimePoint)>& hook = {});
+                           const std::function<void(FullTimePoint)>& hook = {}, CareerStore* store = nullptr);
 
 }  // namespace quendara

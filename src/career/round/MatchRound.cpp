@@ -197,14 +197,14 @@ void MatchRound::load() {
     commitPlayed();
     warnings_.clear();
     // A match whose results committed before a stop is counted first.
-    finishPendingFullTime(state_.careerRoot);
+    finishPendingFullTime(state_.careerRoot, {}, store_);
     played_ = readSeasonRecord(seasonRecordPath(state_.careerRoot)).matchesPlayed;
     state_.matchNumber = played_;
     const FixtureFile fixture = readFixtureFile(CareerPaths(state_.careerRoot).fixtureFile());
     list_ = roundList(fixture, state_.seasonPhase, state_.currentRound, state_.weekEvent, state_.seasonYear);
     scores_.assign(list_.rows.size(), RowScore{});
     if (played_ > 0 && !list_.rows.empty()) {
-        Database db(pathNoCase(state_.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
+        Database db(store_, pathNoCase(state_.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
         const auto stored = storedResults(db, state_.seasonPhase, state_.currentRound, list_.storedBefore,
                                           list_.rows.size(), &warnings_);
         for (std::size_t i = 0; i < stored.size(); ++i) scores_[i] = stored[i];

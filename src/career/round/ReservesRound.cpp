@@ -146,7 +146,7 @@ void forEachListed(Database& stats, const std::string& club, TeamListFile& list,
 
 int playReserves(const ReservesWeek& week, Random& random, const ReservesOptions& options) {
     const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
-    Database stats(weekCommitDb(week.careerRoot));
+    Database stats(week.store, weekCommitDb(week.careerRoot));
     const WeekStepKey key = reservesKey(week);
     if (options.oncePerWeek && weekStepDone(stats, key)) {
         // Files the round committed and could not write yet go out first:
@@ -187,7 +187,7 @@ ReservesSquad userReservesSquad(const ReservesWeek& week) {
     const std::vector<std::string> clubs = reservesClubs(week);
     if (std::find(clubs.begin(), clubs.end(), week.controlledTeam) == clubs.end()) return squad;
     const fs::path rosterFolder = week.careerRoot / kCurrentFolder / kListsFolder;
-    Database stats(weekCommitDb(week.careerRoot), OpenMode::ReadOnly);
+    Database stats(week.store, weekCommitDb(week.careerRoot), OpenMode::ReadOnly);
     TeamListFile list = readTeamList(week.store, rosterFolder, week.controlledTeam);
     forEachListed(stats, week.controlledTeam, list, week, [&](PlayerRecord& p) {
         squad.push_back({p.name, p.lastReserveGames[0], p.overall});

@@ -41,8 +41,8 @@ TeamManagementWeek teamManagementWeek(const WeekContext& ctx) {
 std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
     const CareerState& st = ctx.state;
     std::map<int, int> moods;
-    Database stats(weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
-    Database data(pathNoCase(st.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
+    Database stats(ctx.store, weekCommitDb(st.careerRoot), OpenMode::ReadOnly);
+    Database data(ctx.store, pathNoCase(st.careerFolder / kDataFolder, kSeasonDataDb), OpenMode::ReadOnly);
     const std::vector<std::string> ladder = ladderOrder(data);
     std::string club;
     std::shared_ptr<const TeamListFile> list;

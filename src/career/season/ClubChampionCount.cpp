@@ -81,13 +81,13 @@ ClubChampionCount userClubCount(const WeekContext& ctx) {
 }
 
 bool userChampionStored(const WeekContext& ctx) {
-    Database stats(weekCommitDb(ctx.state.careerRoot), OpenMode::ReadOnly);
+    Database stats(ctx.store, weekCommitDb(ctx.state.careerRoot), OpenMode::ReadOnly);
     return weekStepDone(stats, userChampionKey(ctx.state));
 }
 
 void storeUserChampion(WeekContext& ctx, const ChampionRanking& ranking) {
     const CareerState& st = ctx.state;
-    Database stats(weekCommitDb(st.careerRoot));
+    Database stats(ctx.store, weekCommitDb(st.careerRoot));
     const WeekStepKey key = userChampionKey(st);
     if (!weekStepDone(stats, key)) {
         const std::filesystem::path file = clubRecordPath(st.rosterPath, st.controlledTeam);

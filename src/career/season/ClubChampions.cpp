@@ -41,7 +41,7 @@ void crownClubChampion(ClubRecord& club, const std::vector<std::pair<std::string
 
 void getClubChampions(WeekContext& ctx, bool includeHuman, std::string_view step) {
     const CareerState& st = ctx.state;
-    Database stats(weekCommitDb(st.careerRoot));
+    Database stats(ctx.store, weekCommitDb(st.careerRoot));
     const WeekStepKey key{st.seasonYear, st.weekIndex, std::string(step)};
     if (!weekStepDone(stats, key)) {
         std::vector<FileToWrite> files;

@@ -80,7 +80,7 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
     }
     if (done < 2) {
         {
-            Database db(liveStats);
+            Database db(ctx.store, liveStats);
             seasonratings::veteransToSenior(db);
         }
         finished(2);

@@ -29,14 +29,14 @@ std::unique_ptr<Database> openIfThere(const fs::path& file) {
 
 void runSeasonAwards(WeekContext& ctx) {
     const CareerState& st = ctx.state;
-    Database stats(weekCommitDb(st.careerRoot));
+    Database stats(ctx.store, weekCommitDb(st.careerRoot));
     const WeekStepKey key{st.seasonYear, st.weekIndex, "SeasonAwards"};
     // Mark and goal of the year are drawn: a rerun must not draw again.
     if (weekStepDone(stats, key)) {
         writeWeekFiles(stats, st.careerRoot);
         return;
     }
-    Database data(ctx.seasonDataDb(), OpenMode::ReadOnly);
+    Database data(ctx.store, ctx.seasonDataDb(), OpenMode::ReadOnly);
     const std::string userClub = userClubOf(st.controlledTeam);
     const int season = st.seasonNumber - 1;
 

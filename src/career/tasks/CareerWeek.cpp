@@ -136,7 +136,7 @@ void checkResultsAfterLists(const CareerPaths& paths, const FixtureFile& fixture
 
 // True when a step cut short left work for the load to finish.
 bool checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs::path& current,
-                       const SeasonRecord& record, const FixtureFile& fixture) {
+                       const SeasonRecord& record, const FixtureFile& fixture, CareerStore* store) {
     const fs::path recordFile = paths.seasonRecordFile();
     SeasonRecord after;
     FilesAfterLists pending;
@@ -168,7 +168,7 @@ bool checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
     // those jobs have yet to finish: they are checked once the jobs have run.
     if (auto problem = checkYearFiles(root, after, pending)) throw CareerLoadError(*problem);
     if (after.reservedInteger == 0) {
-        if (auto problem = checkCareerRosters(root, after, pending)) throw CareerLoadError(*problem);
+        if (auto problem = checkCareerRosters(root, after, pending, store)) throw CareerLoadError(*problem);
     }
     return waiting;
 }
@@ -181,7 +181,7 @@ struct CheckedCareer {
     FixtureFile fixture;
     bool workWaits = false;
 };
-CheckedCareer checkBeforeWriting(const CareerPaths& paths, ArchiveStamps& archivesChecked) {
+CheckedCareer checkBeforeWriting(const CareerPaths& paths, ArchiveStamps& archivesChecked, CareerStore* store) {
     const fs::path& root = paths.root();
     const fs::path recordFile = paths.seasonRecordFile();
     CheckedCareer checked;
@@ -198,7 +198,7 @@ CheckedCareer checkBeforeWriting(const CareerPaths& paths, ArchiveStamps& archiv
     checked.fixture = readCareerFixture(paths.fixtureFile(), record);
     if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
     if (auto problem = checkLineupFiles(root, record)) throw CareerLoadError(*problem);
-    checked.workWaits = checkCutShortWork(paths, root, paths.current(), record, checked.fixture);
+    checked.workWaits = checkCutShortWork(paths, root, paths.current(), record, checked.fixture, store);
     return checked;
 }
 
@@ -296,7 +296,7 @@ std::optional<std::string> careerLoadRefusal(const fs::path& careerRoot) {
     try {
         const CareerPaths paths(careerRoot);
         ArchiveStamps archivesChecked;
-        const CheckedCareer checked = checkBeforeWriting(paths, archivesChecked);
+        const CheckedCareer checked = checkBeforeWriting(paths, archivesChecked, &store);
         // With work waiting, the records are told only once it has run.
         if (!checked.workWaits) checkCareerRecords(careerRoot, checked.record);
     } catch (const GameError& e) {
@@ -332,7 +332,7 @@ std::string CareerWeek::open() {
     const fs::path recordFile = paths.seasonRecordFile();
     const fs::path current = paths.current();
     ArchiveStamps archivesChecked;
-    SeasonRecord record = checkBeforeWriting(paths, archivesChecked).record;
+    SeasonRecord record = checkBeforeWriting(paths, archivesChecked, store_.get()).record;
     const SettingsLoad load = loadCareerSettings(gameRoot_, record, settings_);
 
     finishCutShortWork(paths, root, current, recordFile, record);
@@ -363,7 +363,7 @@ std::string CareerWeek::open() {
         openError_ = e.what();
     }
     if (jobsPending && openError_.empty()) {
-        if (auto problem = checkCareerRosters(root, readRecord())) throw CareerLoadError(*problem);
+        if (auto problem = checkCareerRosters(root, readRecord(), {}, store_.get())) throw CareerLoadError(*problem);
     }
     startWeek();
     // Damaged line-up files are picked or written again, and the player told.
@@ -663,7 +663,7 @@ void CareerWeek::runTask(Task task) {
     // made before it, and made again against the rolled contracts they
     // would sign players a second time. Only what follows the roll-over is
     // finished.
-    const bool rolledAlready = rollsOver(task) && contractsRolledOver(state_.careerFolder, state_.seasonYear);
+    const bool rolledAlready = rollsOver(task) && contractsRolledOver(state_.careerFolder, state_.seasonYear, store_.get());
     if (!rolledAlready) runHalves(task, halves, ctx, counted, counts);
     if (!counts) return;
     // The step is counted only once the roll-over and the new re-sign
@@ -739,7 +739,7 @@ void CareerWeek::rollOverContracts(WeekContext& ctx) {
     for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
         if (!state_.teamNames[i].empty())
             storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
-                                settings_.rookieListFactor);
+                                settings_.rookieListFactor, store_.get());
     }
     observer_.status("Rolling over contracts for new season", 100);
     observer_.hideStatus();

@@ -58,7 +58,7 @@ ContractWeek contractWeek(const WeekContext& context) {
     w.store = &context.careerStore();
     w.simRestOfWeek = s.simRestOfWeek;
     w.week = {s.seasonPhase, s.seasonYear, context.settings.startYear, s.seasonLength, s.currentRound};
-    w.week.rolledOver = contractsRolledOver(s.careerFolder, s.seasonYear);
+    w.week.rolledOver = contractsRolledOver(s.careerFolder, s.seasonYear, w.store);
     w.salaryCap = context.settings.salaryCap;
     w.resignAcceptScale = context.settings.resignAcceptScale;
     w.rookieListFactor = context.settings.rookieListFactor;
@@ -85,7 +85,8 @@ void addContractTasks(WeekTaskTable& taskTable) {
         });
     };
     taskTable.contractRollOver = [](WeekContext& context) {
-        advanceContracts(context.state.careerFolder, context.state.rosterPath, context.state.seasonYear);
+        advanceContracts(context.state.careerFolder, context.state.rosterPath, context.state.seasonYear,
+                         context.store);
     };
 }
 

@@ -54,7 +54,7 @@ DraftSetup draftSetup(const WeekContext& context, DraftKind kind, bool computerO
     s.usePotential = context.settings.usePotential;
     if (!computerOnly) s.userClub = userClubOf(st.controlledTeam);
     {
-        Database data(context.seasonDataDb(), OpenMode::ReadOnly);
+        Database data(context.store, context.seasonDataDb(), OpenMode::ReadOnly);
         std::vector<std::string> ladder = ladderClubs(data);
         std::reverse(ladder.begin(), ladder.end());
         for (const std::string& club : ladder) {
@@ -70,7 +70,7 @@ DraftSetup draftSetup(const WeekContext& context, DraftKind kind, bool computerO
 }
 
 bool draftStored(const DraftSetup& setup) {
-    Database stats(weekCommitDb(setup.careerRoot), OpenMode::ReadOnly);
+    Database stats(setup.store, weekCommitDb(setup.careerRoot), OpenMode::ReadOnly);
     return weekStepDone(stats, stepKey(setup));
 }
 
@@ -83,7 +83,7 @@ bool finishStoredDraft(const DraftSetup& setup) {
 bool storeDraft(const Draft& draft, const std::function<void(DraftStorePoint)>& hook) {
     if (!draft.complete()) throw GameError("An unfinished draft cannot be stored.");
     const DraftSetup& s = draft.setup();
-    Database stats(weekCommitDb(s.careerRoot));
+    Database stats(s.store, weekCommitDb(s.careerRoot));
     if (weekStepDone(stats, stepKey(s))) return false;
     {
         Transaction work = stats.transaction();

@@ -32,7 +32,7 @@ void updateCoach(WeekContext& ctx, const std::string& step,
                  const std::function<void(CoachRecord&, int, Database&)>& change, StepCount* count = nullptr) {
     const CareerState& st = ctx.state;
     if (!hasUserClub(st.controlledTeam)) return;
-    Database stats(weekCommitDb(st.careerRoot));
+    Database stats(ctx.store, weekCommitDb(st.careerRoot));
     const WeekStepKey key = stepKey(st, step);
     if (weekStepDone(stats, key)) {
         writeWeekFiles(stats, st.careerRoot);
@@ -65,7 +65,7 @@ void calcCoachRound(WeekContext& ctx, int round) {
     updateCoach(
         ctx, "CalcCoachRound",
         [&](CoachRecord& record, int season, Database& stats) {
-            Database data(ctx.seasonDataDb());
+            Database data(ctx.store, ctx.seasonDataDb());
             found = scoreCoachRound(record, season, data, stats, ctx.state.controlledTeam, round);
         },
         ctx.count);
@@ -75,12 +75,12 @@ void calcCoachRound(WeekContext& ctx, int round) {
 void calcCoach(WeekContext& ctx) {
     // The last home-and-away round is scored here, before the final ladder.
     updateCoach(ctx, "CalcCoachLastRound", [&](CoachRecord& record, int season, Database& stats) {
-        Database data(ctx.seasonDataDb());
+        Database data(ctx.store, ctx.seasonDataDb());
         const RecordSet last = data.query("SELECT Max(Rnd) AS R FROM TeamResults WHERE Type = 'season'");
         if (!last.isNull("R")) scoreCoachRound(record, season, data, stats, ctx.state.controlledTeam, last.getInt("R"));
     });
     updateCoach(ctx, "CalcCoach", [&](CoachRecord& record, int season, Database& stats) {
-        Database data(ctx.seasonDataDb());
+        Database data(ctx.store, ctx.seasonDataDb());
         scoreCoachLadder(record, season, data, stats, ctx.state.controlledTeam);
     });
 }
@@ -88,7 +88,7 @@ void calcCoach(WeekContext& ctx) {
 void calcCoachFinal(WeekContext& ctx) {
     const CareerState& st = ctx.state;
     updateCoach(ctx, "CalcCoachFinal", [&](CoachRecord& record, int season, Database&) {
-        Database data(ctx.seasonDataDb());
+        Database data(ctx.store, ctx.seasonDataDb());
         const auto lastYear = archiveOf(st, st.seasonYear - 1);
         const auto yearBefore = archiveOf(st, st.seasonYear - 2);
         const double rating = readClubRecord(clubRecordPath(st.rosterPath, st.controlledTeam)).clubRating;
@@ -98,7 +98,7 @@ void calcCoachFinal(WeekContext& ctx) {
 
 void addSeasonEndTasks(WeekTaskTable& taskTable, WinnerScreens screens) {
     taskTable.jobs[Job::StoreLadder] = [](WeekContext& ctx) {
-        Database data(ctx.seasonDataDb());
+        Database data(ctx.store, ctx.seasonDataDb());
         storeLadder(data);
     };
     taskTable.jobs[Job::CalcCoachRound] = [](WeekContext& ctx) { calcCoachRound(ctx, ctx.state.currentRound - 1); };
@@ -109,7 +109,7 @@ void addSeasonEndTasks(WeekTaskTable& taskTable, WinnerScreens screens) {
     // counted with the others.
     taskTable.jobs[Job::ClubChampions] = [](WeekContext& ctx) { getClubChampions(ctx, true); };
     taskTable.jobs[Job::GetPreWinner] = [screens](WeekContext& ctx) {
-        Database data(ctx.seasonDataDb());
+        Database data(ctx.store, ctx.seasonDataDb());
         const auto final = preseasonFinal(data);
         if (final && !ctx.state.crazySim && screens.cupWinner) screens.cupWinner(ctx, *final);
     };

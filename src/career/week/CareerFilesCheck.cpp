@@ -909,7 +909,7 @@ std::optional<std::string> tableOrRoster(const std::vector<OffTable>& offTable, 
 }  // namespace
 
 std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const SeasonRecord& record,
-                                              const FilesAfterLists& pending) {
+                                              const FilesAfterLists& pending, CareerStore* store) {
     const fs::path current = careerRoot / kCurrentFolder;
     const fs::path lists = current / kListsFolder;
     const fs::path statsFile = pathNoCase(current / kDataFolder, kSeasonStatsDb);
@@ -936,7 +936,7 @@ std::optional<std::string> checkCareerRosters(const fs::path& careerRoot, const 
             if (!thereAfter(file, pending)) return "The roster file " + file.string() + " is missing.";
             list = pending.contains(file.lexically_normal())
                        ? std::make_shared<const TeamListFile>(decodeTeamList(bytesAfter(file, pending), file.string()))
-                       : readSharedTeamList(nullptr, lists, club);
+                       : readSharedTeamList(store, lists, club);
         } catch (const RecordFileError& e) {
             return std::string("A roster file is damaged: ") + e.what();
         }

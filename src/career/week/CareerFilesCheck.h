@@ -17,6 +17,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 struct SeasonRecord;
 struct FixtureFile;
 
@@ -125,7 +127,8 @@ std::optional<std::string> checkLineupFiles(const std::filesystem::path& careerR
 // lapsed), and agreeing with the season's tables on each player's
 // development points, injuries and reports. Ratings disagreeing with the
 // rosters of several clubs is Ratings' damage.
+// The lists are read through `store` when given one.
 std::optional<std::string> checkCareerRosters(const std::filesystem::path& careerRoot, const SeasonRecord& record,
-                                              const FilesAfterLists& pending = {});
+                                              const FilesAfterLists& pending = {}, CareerStore* store = nullptr);
 
 }  // namespace quendara

@@ -137,7 +137,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
         if (options.progress) options.progress(percent);
     };
 
-    Database stats(weekCommitDb(week.careerRoot));
+    Database stats(week.store, weekCommitDb(week.careerRoot));
     if (weekStepDone(stats, key)) {
         // Files the pass committed and could not write yet go out first: a
         // later step's list would drop them.
@@ -149,7 +149,7 @@ TeamManagementResult updateTeamManagement(const TeamManagementWeek& week, Random
         week.phase == SeasonPhase::Season || week.phase == SeasonPhase::Finals || week.phase == SeasonPhase::Break;
     std::vector<std::string> ladder;
     if (moodWeek) {
-        Database data(paths.seasonDataDb(), OpenMode::ReadOnly);
+        Database data(week.store, paths.seasonDataDb(), OpenMode::ReadOnly);
         ladder = ladderOrder(data);
     }
     auto ladderPosition = [&ladder](const std::string& club) {

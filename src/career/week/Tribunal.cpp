@@ -100,12 +100,12 @@ WeekStepKey hearingKey(const CareerState& st, const HearingRound& round) {
 
 TribunalHearing::TribunalHearing(WeekContext& ctx, HearingRound round)
     : ctx_(ctx), round_(std::move(round)), key_(hearingKey(ctx.state, round_)) {
-    Database stats(weekCommitDb(ctx_.state.careerRoot));
+    Database stats(ctx_.store, weekCommitDb(ctx_.state.careerRoot));
     // A step that committed before a stop may still owe its files.
     writeWeekFiles(stats, ctx_.state.careerRoot);
     heard_ = weekStepDone(stats, key_);
     if (heard_) return;
-    Database data(ctx_.seasonDataDb(), OpenMode::ReadOnly);
+    Database data(ctx_.store, ctx_.seasonDataDb(), OpenMode::ReadOnly);
     charges_ = openCharges(data, round_);
 }
 
@@ -127,7 +127,7 @@ std::vector<Verdict> TribunalHearing::hear() {
     std::vector<FileToWrite> files;
     for (auto& [file, list] : lists) files.push_back({file, encodeTeamListFor(ctx_.store, file, std::move(list))});
 
-    Database stats(weekCommitDb(st.careerRoot));
+    Database stats(ctx_.store, weekCommitDb(st.careerRoot));
     // The league's rows commit with the mark and the roster files.
     stats.exec("ATTACH DATABASE ? AS hearing", {ctx_.seasonDataDb().string()});
     {

@@ -93,11 +93,11 @@ WeekTaskTable coreTasks() {
     WeekTaskTable p;
     p.jobs[Job::InjuryWeek] = [](WeekContext& ctx) { countDownEveryClub(ctx); };
     p.jobs[Job::FinalsDraw] = [](WeekContext& ctx) {
-        Database db(ctx.seasonDataDb());
+        Database db(ctx.store, ctx.seasonDataDb());
         setNextFinalsWeek(ctx.fixtureFile(), db, ctx.state.weekDate, ctx.state.currentRound, ctx.random);
     };
     p.jobs[Job::PreseasonDraw] = [](WeekContext& ctx) {
-        Database db(ctx.seasonDataDb());
+        Database db(ctx.store, ctx.seasonDataDb());
         const SeasonRecord record = readSeasonRecord(ctx.seasonRecordFile());
         setNextPreseasonRound(ctx.fixtureFile(), db, record.calendar, ctx.state.currentRound, ctx.random);
     };

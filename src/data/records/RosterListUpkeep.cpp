@@ -137,7 +137,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 }  // namespace
 
 void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
-                   const std::vector<std::string>& teamNames) {
+                   const std::vector<std::string>& teamNames, CareerStore* store) {
     Database stats(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
     Database data(seasonDataPath(careerFolder));
 
@@ -149,7 +149,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
         const std::string& club = teamNames[i];
         if (club.empty()) continue;
         const std::vector<std::string> names = readNameList(rosterFolder, club);
-        TeamListFile list = readTeamList(nullptr, rosterFolder, club);
+        TeamListFile list = readTeamList(store, rosterFolder, club);
 
         ClubUpdate update{club, {}};
         for (std::size_t k = 0; k < list.players.size(); ++k) {
@@ -181,7 +181,7 @@ void syncTeamLists(const fs::path& careerFolder, const fs::path& rosterFolder,
     }
     // Each file is replaced whole (written aside, then renamed over the old),
     // so no club is ever left without its roster.
-    for (const ClubUpdate& u : updates) writeTeamList(nullptr, rosterFolder, u.club, u.list);
+    for (const ClubUpdate& u : updates) writeTeamList(store, rosterFolder, u.club, u.list);
 }
 
 int countListPlayers(const fs::path& careerFolder, std::string_view club, bool thisSeason) {
@@ -200,8 +200,8 @@ int countVeterans(const fs::path& careerFolder, std::string_view club, bool this
     return countContracted(careerFolder, club, thisSeason, ratings::list::kVeteran);
 }
 
-std::string getVeteranNames(const fs::path& careerFolder, std::string_view club, int seasonYear) {
-    Database db(seasonStatsPath(careerFolder), OpenMode::ReadOnly);
+std::string getVeteranNames(const fs::path& careerFolder, std::string_view club, int seasonYear, CareerStore* store) {
+    Database db(store, seasonStatsPath(careerFolder), OpenMode::ReadOnly);
     std::string names;
     for (const std::string& name : ratings::veteranEligible(db, std::string(club), seasonYear)) names += name + "|";
     return names;

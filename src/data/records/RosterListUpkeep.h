@@ -17,6 +17,8 @@
 
 namespace quendara {
 
+class CareerStore;
+
 class Database;
 
 // A club's name list <club>.txt holds at most this many names.
@@ -29,7 +31,7 @@ inline constexpr std::size_t kMaxNameListNames = 200;
 // lose their rows of the Injury table and their place in the file.
 // `teamNames` holds the clubs from entry 1; empty entries are skipped.
 void syncTeamLists(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,
-                   const std::vector<std::string>& teamNames);
+                   const std::vector<std::string>& teamNames, CareerStore* store = nullptr);
 
 // The club's players under contract this season (thisSeason) or next season
 // (more than one year left, or a new contract waiting).
@@ -45,7 +47,8 @@ int countVeterans(const std::filesystem::path& careerFolder, std::string_view cl
 // The club's veteran candidates, each name followed by "|": not retired,
 // debuted nine or more seasons before `seasonYear`, and at least 30 years
 // old (days since birth / 365) on 1 January of it. Empty when none.
-std::string getVeteranNames(const std::filesystem::path& careerFolder, std::string_view club, int seasonYear);
+std::string getVeteranNames(const std::filesystem::path& careerFolder, std::string_view club, int seasonYear,
+                            CareerStore* store = nullptr);
 
 // Number of normal files in `folder` whose name matches `pattern` ('*' any
 // run, '?' one character, letters without regard to case). 0 when the folder

@@ -1061,7 +1061,7 @@ void PortalForm::displayWeekInfo() {
     if (refreshesInjuries(w, state_.taskStep)) {
         try {
             // The career's lists, read through the store its steps keep them in.
-            showClubPanel(flexInjuryPanel_, PortalData(state_).injuries());
+            showClubPanel(flexInjuryPanel_, PortalData(state_, &week_->store()).injuries());
         } catch (const std::exception& e) {
             reportFailure(prompts_, this, kPortal, e);
         }
@@ -1093,7 +1093,7 @@ void PortalForm::showTasks() {
 
 void PortalForm::loadPanels() {
     try {
-        PortalData data(state_);
+        PortalData data(state_, &week_->store());
         showClubPanel(flexInjuryPanel_, data.injuries());
         showClubPanel(flexReportPanel_, data.reports());
         showPanel(flexSeason_, data.ladder(false), state_.controlledTeam);
