@@ -59,8 +59,7 @@ public:
     CareerWeek& operator=(const CareerWeek&) = delete;
 
     // What the career keeps between its steps (kept connections, roster
-    // lists, caches): handed to each step in its context, and in use on the
-    // thread while each call below runs.
+    // lists, caches): handed to each step in its context.
     CareerStore& store() { return *store_; }
 
     // Opens the career state.careerName: checks its season record, fixture,

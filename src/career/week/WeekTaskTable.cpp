@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 CareerStore& storeOf(const WeekContext& context) {
-    if (context.store == nullptr) throw GameError("A step of the week was run with no career store in use.");
+    if (context.store == nullptr) throw GameError("A step of the week was run with no career store.");
     return *context.store;
 }
 

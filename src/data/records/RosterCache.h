@@ -7,7 +7,7 @@
 // checks the file's stamp, and where the stamp alone cannot tell (a file
 // changed within the file system's clock tick) its bytes. Each store
 // (CareerStore) holds one; the roster functions of TeamList.h use the one
-// of the store in use.
+// of the store they are handed.
 
 #include <cstdint>
 #include <filesystem>
