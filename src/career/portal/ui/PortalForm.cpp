@@ -491,10 +491,11 @@ void PortalForm::addProgressParts() {
     notes->addStretch();
 }
 
-// The notes of a step or a simulation show in the task frame of the week,
-// in place of its tasks, which cannot be pressed while a step runs or the
-// week's jobs wait. Both keep one room, so the frame keeps its height and
-// the panels below never move when a note comes.
+// The notes of a step or a simulation show over the task frame of the
+// week, in place of its tasks, which cannot be pressed while a step runs or
+// the week's jobs wait. Both keep one room, so the frame keeps its height
+// and the panels below never move when a note comes; the Sim buttons and
+// the Crazy Sim box stay in view.
 void PortalForm::fitNotesRoom(int frameWidth) {
     // The tallest the notes take at once: a step's note or the pending
     // jobs' note with its button, and the simulation's line, each on two
@@ -504,33 +505,25 @@ void PortalForm::fitNotesRoom(int frameWidth) {
     const int pending = 3 * line + framPending_->layout()->spacing() +
                         framPending_->findChild<QPushButton*>("cmdPendingJobs")->sizeHint().height();
     int room = std::max(loading, pending) + notes_->layout()->spacing() + 2 * line;
+    // The frames' edges and titles around their tasks, alike in every phase.
+    const QGroupBox* frame = frames_.begin()->second;
+    const QMargins edges = frame->contentsMargins() + frame->layout()->contentsMargins();
     // The tasks at the width they get (the Break's note wraps).
-    for (const auto& [phase, part] : taskParts_) {
-        const QGroupBox* frame = frames_.at(phase);
-        const int width = frameWidth - frame->contentsMargins().left() - frame->contentsMargins().right() -
-                          frame->layout()->contentsMargins().left() - frame->layout()->contentsMargins().right();
+    const int width = frameWidth - edges.left() - edges.right();
+    for (const auto& [phase, part] : taskParts_)
         room = std::max(room, part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height());
-    }
     for (const auto& [phase, part] : taskParts_) part->setFixedHeight(room);
-    notes_->setFixedHeight(room);
+    notesRoom_->layout()->setContentsMargins(edges.left(), edges.top(), edges.right(), 0);
+    notesRoom_->setFixedHeight(edges.top() + room);
 }
 
 void PortalForm::fitNotes() {
-    if (notes_ == nullptr) return;
-    // In the week's frame; in one frame or another from the start, so that
-    // it never stands as a window of its own.
-    const auto week = frames_.find(week_->week().phase);
-    QGroupBox* frame = week != frames_.end() ? week->second : nullptr;
-    if (frame == nullptr && notes_->parentWidget() == nullptr) frame = frames_.begin()->second;
-    if (frame != nullptr && notes_->parentWidget() != frame) {
-        if (QWidget* before = notes_->parentWidget()) before->layout()->removeWidget(notes_);
-        static_cast<QVBoxLayout*>(frame->layout())->insertWidget(0, notes_);
-    }
+    if (notesRoom_ == nullptr) return;
     // A step's note stands for the pending jobs' while it runs (it is them
     // run again, or a simulation that runs them first).
     framPending_->setVisible(week_->jobsPending() && framLoading_->isHidden());
     const bool any = !framLoading_->isHidden() || !lblSimProgress_->isHidden() || !framPending_->isHidden();
-    notes_->setVisible(any);
+    notesRoom_->setVisible(any);
     for (const auto& [phase, part] : taskParts_) part->setVisible(!any);
 }
 
@@ -554,6 +547,12 @@ void PortalForm::build() {
     QWidget* tasks = buildTaskFrames();
     left->addWidget(tasks);
     addProgressParts();
+    notesRoom_ = new QWidget;
+    notesRoom_->setObjectName("framNotesRoom");
+    auto* room = new QVBoxLayout(notesRoom_);
+    room->addWidget(notes_);
+    room->addStretch();
+    static_cast<QGridLayout*>(tasks->layout())->addWidget(notesRoom_, 0, 0, Qt::AlignTop);
     left->addWidget(buildTempOnly());
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
@@ -628,7 +627,8 @@ void PortalForm::build() {
 
 QWidget* PortalForm::buildTaskFrames() {
     auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
+    // One cell: the week's frame, and over its tasks the notes' room.
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     // Tasks run down a column of four, then a second: every phase's tasks
     // take the same rows, so the frame is as tall in every phase and no
@@ -680,7 +680,7 @@ QWidget* PortalForm::buildTaskFrames() {
         connect(entire, &QPushButton::clicked, this, [this, phase, entire] { clickSim(phase, true, entire); });
         frame->hide();
         frames_[pf.phase] = frame;
-        layout->addWidget(frame);
+        layout->addWidget(frame, 0, 0);
     }
     return box;
 }

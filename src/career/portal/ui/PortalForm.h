@@ -129,6 +129,7 @@ private:
     std::map<std::pair<SeasonPhase, Task>, QPushButton*> taskButtons_;
     QLabel* lblWeek_ = nullptr;
     QWidget* notes_ = nullptr;
+    QWidget* notesRoom_ = nullptr;  // over the week's tasks while a note shows
     QGroupBox* framLoading_ = nullptr;
     QLabel* lblLoading_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
