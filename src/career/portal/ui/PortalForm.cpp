@@ -551,7 +551,6 @@ void PortalForm::build() {
     notesRoom_->setObjectName("framNotesRoom");
     auto* room = new QVBoxLayout(notesRoom_);
     room->addWidget(notes_);
-    room->addStretch();
     static_cast<QGridLayout*>(tasks->layout())->addWidget(notesRoom_, 0, 0, Qt::AlignTop);
     left->addWidget(buildTempOnly());
     auto* leftBox = new QWidget;
