@@ -41,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -1651,6 +1652,116 @@ TEST(PortalFit, PanelsKeepTheirPlaceFromPhaseToPhase) {
             if (found == other.end()) continue;  // another panel of its group shows
             EXPECT_EQ(found->second, rect) << name;
         }
+    }
+}
+
+// The week of `phase` whose calendar event is `event` (0: none).
+int weekOfEvent(const BuiltCareer& built, SeasonPhase phase, std::string_view event) {
+    const SeasonCalendar calendar = readSeasonRecord(seasonRecordPath(built.careerRoot)).calendar;
+    for (int w = 1; w <= kCalendarWeeks; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        if (calendar.weekPhases[i] == phase && calendar.weekEvents[i] == event) return w;
+    }
+    return 0;
+}
+
+// The tallest run of the left column above the Injuries panel that nothing
+// of the column covers: no button, label or bar, nor a frame's title or edge.
+int emptyBandAboveInjuries(QWidget* form) {
+    const QWidget* panel = form->findChild<QWidget*>("panelInjuries");
+    const QRect at(panel->mapTo(form, QPoint(0, 0)), panel->size());
+    const QWidget* heading = form->findChild<QWidget*>("lblWeek");
+    std::vector<std::pair<int, int>> covered;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w == heading) continue;
+        const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
+        if (r.right() < at.left() || r.left() > at.right() || r.top() >= at.top()) continue;
+        if (const auto* box = qobject_cast<QGroupBox*>(w)) {
+            covered.emplace_back(r.top(), r.top() + (box->title().isEmpty() ? 2 : box->fontMetrics().height()));
+            covered.emplace_back(r.bottom() - 1, r.bottom() + 1);
+        } else if (qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QLabel*>(w) != nullptr ||
+                   qobject_cast<QProgressBar*>(w) != nullptr) {
+            covered.emplace_back(r.top(), r.bottom() + 1);
+        }
+    }
+    std::sort(covered.begin(), covered.end());
+    int band = 0;
+    int reached = heading->mapTo(form, QPoint(0, heading->height())).y();
+    for (const auto& [from, to] : covered) {
+        band = std::max(band, from - reached);
+        reached = std::max(reached, to);
+    }
+    return std::max(band, at.top() - reached);
+}
+
+// In every phase, with a step's note and a simulation's line or without,
+// the week's tasks (or the notes) fill the left column down to the Injuries
+// panel, which stands in one place and shows many rows of injuries.
+TEST(PortalFit, TheInjuriesFillTheColumnUnderTheTasksInEveryPhase) {
+    struct PortalWeek {
+        const char* name;
+        SeasonPhase phase;
+        const char* event;
+    };
+    const PortalWeek weeks[] = {{"break", SeasonPhase::Break, "Start of Break"},
+                                {"trade_week", SeasonPhase::Off, "Start of Off-Season/Trade Week"},
+                                {"draft", SeasonPhase::Off, "National Draft"},
+                                {"preseason", SeasonPhase::Pre, "Start of Preseason"},
+                                {"season", SeasonPhase::Season, "Start of Season"},
+                                {"finals", SeasonPhase::Finals, "Start of Finals"}};
+    // About a task's row: a frame's title and edges, notes shorter than
+    // the tasks they stand for.
+    constexpr int kMostEmpty = 40;
+    constexpr int kInjuries = 12;
+    constexpr int kRowsInView = 6;
+    FitEnv env;
+    const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
+    {
+        // The pre-season's first week's injuries, some over three lines.
+        Database db(built.careerFolder / "data" / "seasonData.mdb");
+        const char* injuries[] = {"hamstring", "corked thigh", "Posterior Cruciate Ligament"};
+        for (int i = 0; i < kInjuries; ++i) {
+            db.exec(
+                "INSERT INTO Injury (Type, Rnd, PlayerName, TeamName, InjuryType, InjuryLength) VALUES ('Pre', 1, "
+                "?, 'Kangaroos', ?, 21)",
+                {"Tom Hay " + std::to_string(i), std::string(injuries[i % 3])});
+        }
+    }
+    env.game.career().careerName = built.careerName;
+    std::optional<QRect> panelAt;
+    for (const PortalWeek& week : weeks) {
+        SCOPED_TRACE(week.name);
+        const int at = weekOfEvent(built, week.phase, week.event);
+        ASSERT_NE(at, 0);
+        test::setStoredWeek(built.careerRoot, at);
+        const std::unique_ptr<PortalForm> form = openShownPortal(env);
+        ASSERT_TRUE(form);
+        const QWidget* panel = form->findChild<QWidget*>("panelInjuries");
+        const QRect place(panel->mapTo(form.get(), QPoint(0, 0)), panel->size());
+        if (!panelAt) panelAt = place;
+        EXPECT_EQ(place, *panelAt) << "the Injuries panel moved";
+        checkFits(form.get(), week.name);
+        EXPECT_LE(emptyBandAboveInjuries(form.get()), kMostEmpty);
+        if (week.phase == SeasonPhase::Pre) {
+            const auto* grid = form->findChild<QTableWidget*>("flexInjuryPanel");
+            ASSERT_EQ(grid->rowCount(), kInjuries);
+            int whole = 0;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                whole += grid->rowViewportPosition(r) + grid->rowHeight(r) <= grid->viewport()->height() ? 1 : 0;
+            EXPECT_GE(whole, kRowsInView) << "injuries in view";
+        }
+
+        auto* progress = form->findChild<QLabel*>("lblSimProgress");
+        progress->setText("Simulating 2021: week 30, Season, Round 12 - Esc to stop");
+        progress->show();
+        static_cast<WeekObserver*>(form.get())
+            ->status("Simulating the trade week: every club's offers are weighed and answered...", 40);
+        settle();
+        checkFits(form.get(), std::string(week.name) + "_notes");
+        EXPECT_EQ(QRect(panel->mapTo(form.get(), QPoint(0, 0)), panel->size()), *panelAt) << "a note moved the panel";
+        EXPECT_LE(emptyBandAboveInjuries(form.get()), kMostEmpty) << "with the notes";
+        const auto* box = form->findChild<QWidget*>("chkHyper");
+        EXPECT_TRUE(box->isVisible() && !box->visibleRegion().isEmpty()) << "the Crazy Sim box is out of view";
     }
 }
 

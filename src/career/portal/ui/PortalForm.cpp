@@ -491,37 +491,40 @@ void PortalForm::addProgressParts() {
     notes->addStretch();
 }
 
-// While a step's note shows it takes the room of the developer's buttons
-// below the "Temp Only" box, and the room is as tall as the taller: the
-// panels below never move and the window never grows when a note comes.
-// The Crazy Sim box stays in view, so a simulation can be stopped with it.
-QWidget* PortalForm::shareRoomWithNotes(QWidget* tempOnly) {
-    tempOnly_ = tempOnly;
-    auto* room = new QWidget;
-    room->setObjectName("framNotesRoom");
-    auto* layout = new QVBoxLayout(room);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tempOnly_);
-    layout->addWidget(notes_);
-    layout->addStretch();
-    const int whole = tempOnly_->sizeHint().height();
-    if (developer_ != nullptr) developer_->hide();
-    const int boxOnly = tempOnly_->sizeHint().height();
-    if (developer_ != nullptr) developer_->show();
-    // The tallest the notes take at once: a step's note and the
-    // simulation's line, each on two lines.
+// The notes of a step or a simulation show over the task frame of the
+// week, in place of its tasks, which cannot be pressed while a step runs or
+// the week's jobs wait. Both keep one room, so the frame keeps its height
+// and the panels below never move when a note comes; the Sim buttons and
+// the Crazy Sim box stay in view.
+void PortalForm::fitNotesRoom(int frameWidth) {
+    // The tallest the notes take at once: a step's note or the pending
+    // jobs' note with its button, and the simulation's line, each on two
+    // lines.
     const int line = lblLoading_->fontMetrics().lineSpacing();
-    const int notesHeight = framLoading_->minimumSizeHint().height() + line + notes_->layout()->spacing() + 2 * line;
-    room->setFixedHeight(std::max(boxOnly + layout->spacing() + notesHeight, whole));
-    fitNotes();
-    return room;
+    const int loading = framLoading_->minimumSizeHint().height() + line;
+    const int pending = 3 * line + framPending_->layout()->spacing() +
+                        framPending_->findChild<QPushButton*>("cmdPendingJobs")->sizeHint().height();
+    int room = std::max(loading, pending) + notes_->layout()->spacing() + 2 * line;
+    // The frames' edges and titles around their tasks, alike in every phase.
+    const QGroupBox* frame = frames_.begin()->second;
+    const QMargins edges = frame->contentsMargins() + frame->layout()->contentsMargins();
+    // The tasks at the width they get (the Break's note wraps).
+    const int width = frameWidth - edges.left() - edges.right();
+    for (const auto& [phase, part] : taskParts_)
+        room = std::max(room, part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height());
+    for (const auto& [phase, part] : taskParts_) part->setFixedHeight(room);
+    notesRoom_->layout()->setContentsMargins(edges.left(), edges.top(), edges.right(), 0);
+    notesRoom_->setFixedHeight(edges.top() + room);
 }
 
 void PortalForm::fitNotes() {
-    if (notes_ == nullptr || tempOnly_ == nullptr) return;
+    if (notesRoom_ == nullptr) return;
+    // A step's note stands for the pending jobs' while it runs (it is them
+    // run again, or a simulation that runs them first).
+    framPending_->setVisible(week_->jobsPending() && framLoading_->isHidden());
     const bool any = !framLoading_->isHidden() || !lblSimProgress_->isHidden() || !framPending_->isHidden();
-    notes_->setVisible(any);
-    if (developer_ != nullptr) developer_->setVisible(!any);
+    notesRoom_->setVisible(any);
+    for (const auto& [phase, part] : taskParts_) part->setVisible(!any);
 }
 
 void PortalForm::build() {
@@ -538,30 +541,38 @@ void PortalForm::build() {
     lblWeek_->setFont(bold);
     lblWeek_->setWordWrap(true);
 
+    // The week's tasks (or the notes of a step), the Crazy Sim box under
+    // them, and the injuries from a fixed top down to the foot.
     auto* left = new QVBoxLayout;
     QWidget* tasks = buildTaskFrames();
     left->addWidget(tasks);
-
     addProgressParts();
-    left->addWidget(shareRoomWithNotes(buildTempOnly()));
+    notesRoom_ = new QWidget;
+    notesRoom_->setObjectName("framNotesRoom");
+    auto* room = new QVBoxLayout(notesRoom_);
+    room->addWidget(notes_);
+    static_cast<QGridLayout*>(tasks->layout())->addWidget(notesRoom_, 0, 0, Qt::AlignTop);
+    left->addWidget(buildTempOnly());
     auto* leftBox = new QWidget;
     leftBox->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
     // As wide as the widest phase's captions need, however the style draws
     // them, in every phase: the panels beside it never shift.
-    // As tall as the phase with the most tasks, so that the panels below
+    // Every phase's frame as tall as the tallest, so that the panels below
     // stay put as well.
     // Wide enough too for the injuries below: a long name, his club, the
     // injury over two lines at most and its weeks, all in view.
     const QFontMetrics metrics(font());
     int leftWidth = std::max(metrics.horizontalAdvance(QString(56, 'x')), left->sizeHint().width());
-    int tasksHeight = 0;
     for (const auto& [phase, frame] : frames_) {
         frame->ensurePolished();
         for (QWidget* child : frame->findChildren<QWidget*>()) child->ensurePolished();
         leftWidth = std::max(leftWidth, frame->sizeHint().width());
-        tasksHeight = std::max(tasksHeight, frame->sizeHint().height());
     }
+    fitNotesRoom(leftWidth);
+    fitNotes();
+    int tasksHeight = 0;
+    for (const auto& [phase, frame] : frames_) tasksHeight = std::max(tasksHeight, frame->sizeHint().height());
     tasks->setMinimumHeight(tasksHeight);
     leftBox->setFixedWidth(leftWidth);
     leftBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
@@ -615,45 +626,61 @@ void PortalForm::build() {
 
 QWidget* PortalForm::buildTaskFrames() {
     auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
+    // One cell: the week's frame, and over its tasks the notes' room.
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Tasks run down a column of four, then a second: every phase's tasks
+    // take the same rows, so the frame is as tall in every phase and no
+    // room stays empty above the injuries.
+    constexpr int kTaskRows = 4;
     for (const PhaseFrame& pf : phaseFrames()) {
         auto* frame = new QGroupBox(pf.caption);
         frame->setObjectName(pf.frame);
         frame->setStyleSheet(kTaskStyle);
-        auto* grid = new QGridLayout(frame);
-        int row = 0;
+        auto* v = new QVBoxLayout(frame);
+        auto* part = new QWidget;
+        part->setObjectName(QString(pf.frame) + "_tasks");
+        auto* grid = new QGridLayout(part);
+        grid->setContentsMargins(0, 0, 0, 0);
+        int i = 0;
         for (const TaskLabel& t : pf.tasks) {
             auto* b = new QPushButton(q(taskCaption(t.task)));
             b->setObjectName(t.name);
             b->setEnabled(false);
-            grid->addWidget(b, row++, 0);
+            grid->addWidget(b, i % kTaskRows, i / kTaskRows);
+            ++i;
             taskButtons_[{pf.phase, t.task}] = b;
             const Task task = t.task;
             connect(b, &QPushButton::clicked, this, [this, task] { clickTask(task); });
         }
-        auto* sim = new QPushButton("Sim Rest of Week");
-        sim->setObjectName(pf.sim);
-        auto* entire = new QPushButton(pf.simEntireCaption);
-        entire->setObjectName(pf.simEntire);
-        grid->addWidget(sim, 0, 1);
-        grid->addWidget(entire, 1, 1);
-        const SeasonPhase phase = pf.phase;
-        connect(sim, &QPushButton::clicked, this, [this, phase, sim] { clickSim(phase, false, sim); });
-        connect(entire, &QPushButton::clicked, this, [this, phase, entire] { clickSim(phase, true, entire); });
+        for (int c = 0; c < 2; ++c) grid->setColumnStretch(c, 1);
+        grid->setRowStretch(kTaskRows, 1);
         if (pf.phase == SeasonPhase::Break) {
+            // Under the Break's three tasks, in the row a longer phase fills.
             auto* note =
                 new QLabel("Note: Veterans must be nominated during the Break by clicking on 'List Management'");
             note->setObjectName("lblBreak_note");
             note->setWordWrap(true);
-            grid->addWidget(note, row, 0, 1, 2);
+            grid->addWidget(note, kTaskRows - 1, 0, 1, 2);
         }
-        grid->setColumnStretch(0, 1);
+        taskParts_[pf.phase] = part;
+        v->addWidget(part);
+        v->addStretch();
+        auto* sim = new QPushButton("Sim Rest of Week");
+        sim->setObjectName(pf.sim);
+        auto* entire = new QPushButton(pf.simEntireCaption);
+        entire->setObjectName(pf.simEntire);
+        auto* sims = new QHBoxLayout;
+        sims->addWidget(sim, 1);
+        sims->addWidget(entire, 1);
+        v->addLayout(sims);
+        const SeasonPhase phase = pf.phase;
+        connect(sim, &QPushButton::clicked, this, [this, phase, sim] { clickSim(phase, false, sim); });
+        connect(entire, &QPushButton::clicked, this, [this, phase, entire] { clickSim(phase, true, entire); });
         frame->hide();
         frames_[pf.phase] = frame;
-        layout->addWidget(frame);
+        layout->addWidget(frame, 0, 0);
     }
-    layout->addStretch();
     return box;
 }
 
@@ -913,7 +940,7 @@ QWidget* PortalForm::buildTempOnly() {
     frame->setObjectName("frmTempOnly");
     auto* box = new QVBoxLayout(frame);
     box->setSpacing(2);
-    // It stays above a simulation's notes: the left column keeps its height.
+    // A slim box: the room goes to the injuries below.
     const QMargins margins = box->contentsMargins();
     box->setContentsMargins(margins.left(), 2, margins.right(), 2);
     chkHyper_ = new QCheckBox("Crazy Sim");
@@ -982,8 +1009,7 @@ QWidget* PortalForm::buildTempOnly() {
             ++i;
         }
         constexpr int kRoom = 150;
-        developer_ = scrolledButtons(shortcuts, kRoom - chkHyper_->sizeHint().height());
-        box->addWidget(developer_);
+        box->addWidget(scrolledButtons(shortcuts, kRoom - chkHyper_->sizeHint().height()));
     }
     return frame;
 }
@@ -1053,7 +1079,6 @@ void PortalForm::showHeading() {
 void PortalForm::displayWeekInfo() {
     const WeekKind w = week_->week();
     showHeading();
-    framPending_->setVisible(week_->jobsPending());
     fitNotes();
     lblPending_->setText(toQString(week_->pendingText()));
     if (frames_.find(w.phase) == frames_.end()) return;

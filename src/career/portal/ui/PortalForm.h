@@ -75,7 +75,7 @@ private:
 
     void build();
     void addProgressParts();
-    QWidget* shareRoomWithNotes(QWidget* tempOnly);
+    void fitNotesRoom(int frameWidth);
     void fitNotes();
     QWidget* buildTaskFrames();
     QWidget* buildEvents();
@@ -125,11 +125,11 @@ private:
     bool inTask_ = false;  // a task or a turn is running: nothing else may start
 
     std::map<SeasonPhase, QGroupBox*> frames_;
+    std::map<SeasonPhase, QWidget*> taskParts_;  // a frame's task buttons
     std::map<std::pair<SeasonPhase, Task>, QPushButton*> taskButtons_;
     QLabel* lblWeek_ = nullptr;
     QWidget* notes_ = nullptr;
-    QWidget* tempOnly_ = nullptr;
-    QWidget* developer_ = nullptr;  // the developer's buttons, when shown
+    QWidget* notesRoom_ = nullptr;  // over the week's tasks while a note shows
     QGroupBox* framLoading_ = nullptr;
     QLabel* lblLoading_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
