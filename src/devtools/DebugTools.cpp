@@ -374,7 +374,8 @@ void playerSaveTest(const fs::path& listFolder, const std::string& club, const s
     PlayerRecord p = readListPlayer(nullptr, listFolder, club, name);
     if (p.name.empty()) throw GameError(name + " is not on the " + club + " roster file.");
     p.crumbs = 3.68f;
-    if (!writeListPlayer(nullptr, listFolder, club, name, p)) throw GameError(name + " is not on the " + club + " roster file.");
+    if (!writeListPlayer(nullptr, listFolder, club, name, p))
+        throw GameError(name + " is not on the " + club + " roster file.");
 }
 
 LoadTimes playerLoadTest(const fs::path& listFolder, const std::string& club, const std::string& name,

@@ -112,9 +112,8 @@ std::vector<ResignEntry> ai_contracts(const ContractWeek& setup, Random& random,
     std::vector<ResignEntry> signings;
     Database stats(setup.store, dataDb(setup.careerFolder, kSeasonStatsDb));
     stats.exec("ATTACH DATABASE ?1 AS sd", {dataDb(setup.careerFolder, kSeasonDataDb).string()});
-    const LastSeasonGames lastSeason =
-        LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear,
-                              setup.store);
+    const LastSeasonGames lastSeason = LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear,
+                                                             setup.week.startYear, setup.store);
     const int baseYear = contractBaseYear(setup.week.phase, setup.week.seasonYear, setup.week.rolledOver);
     const int clubs = static_cast<int>(setup.teamNames.size());
     // As one unit, the turn's signings share one transaction and one batch

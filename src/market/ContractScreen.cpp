@@ -71,10 +71,9 @@ FinanceListRow financeRow(const marketratings::PlayerWithTotals& p, double weekD
 
 std::vector<ContractDemand> contractDemands(const ContractWeek& setup) {
     Database db(setup.store, contractStatsDb(setup.careerFolder), OpenMode::ReadOnly);
-    return getContractInfo(
-        db, setup.rosterFolder, setup.userClub, setup.week,
-        LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear, setup.week.startYear,
-                              setup.store));
+    return getContractInfo(db, setup.rosterFolder, setup.userClub, setup.week,
+                           LastSeasonGames::load(setup.careerRoot, setup.gameFolder, setup.week.seasonYear,
+                                                 setup.week.startYear, setup.store));
 }
 
 std::vector<ContractShownRow> contractsOfClub(const MarketCareer& career, const std::string& club, double weekDate) {

@@ -262,8 +262,8 @@ void TradeWeek::answerWaitingTrades() {
     for (TradeProposal& p : proposals_) {
         if (p.blank() || p.status != TradeStatus::Waiting) continue;
         if (!setup_.userClub.empty() && p.team2 == setup_.userClub) continue;
-        if (stillFits(p) &&
-            evaluateTrade(p.items1, p.items2, p.team1, p.team2, setup_.userClub, setup_.store, setup_.rosterFolder, random_)) {
+        if (stillFits(p) && evaluateTrade(p.items1, p.items2, p.team1, p.team2, setup_.userClub, setup_.store,
+                                          setup_.rosterFolder, random_)) {
             accept(p);
         } else {
             p.status = TradeStatus::Refused;
@@ -332,8 +332,7 @@ std::vector<std::string> TradeWeek::tradeValid(const TradeSide& give, const Trad
 }
 
 bool TradeWeek::wouldAccept(const TradeSide& give, const TradeSide& get, const std::string& club) {
-    return evaluateTrade(give, get, setup_.userClub, club, setup_.userClub, setup_.store, setup_.rosterFolder,
-                         random_);
+    return evaluateTrade(give, get, setup_.userClub, club, setup_.userClub, setup_.store, setup_.rosterFolder, random_);
 }
 
 void TradeWeek::addTrade(int slot, const TradeSide& give, const TradeSide& get, const std::string& club,

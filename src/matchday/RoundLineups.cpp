@@ -21,7 +21,8 @@ std::vector<ClubLineup> ai_lineup(const RoundLineupRequest& request, Random& ran
             ClubLineup pick;
             pick.club = club;
             pick.matchDate = request.matchDateOf ? request.matchDateOf(club) : 0;
-            const std::shared_ptr<const TeamListFile> shared = readSharedTeamList(request.store, request.rosterFolder, club);
+            const std::shared_ptr<const TeamListFile> shared =
+                readSharedTeamList(request.store, request.rosterFolder, club);
             const TeamListFile& roster = *shared;
             pick.selection = selectTeam(roster, {request.seasonPhase, pick.matchDate}, random);
             StagedLineup& files = staged.emplace_back(stageLineup(request.rosterFolder, club, pick.selection.names(),

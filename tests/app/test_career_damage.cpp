@@ -223,8 +223,9 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
           [&](SeasonRecord& r) { r.calendar.weekDates[at(round5)] += 1; });
     field("a calendar of another year", "as the year 2021 starts",
           [](SeasonRecord& r) { r.year = static_cast<std::int16_t>(r.year + 1); });
-    cases.push_back({"a roster list never sized", files[5], "it lacks Cats Player1",
-                     [&](const fs::path& g) { writeTeamList(nullptr, g / current / kListsFolder, "Cats", TeamListFile{}); }});
+    cases.push_back({"a roster list never sized", files[5], "it lacks Cats Player1", [&](const fs::path& g) {
+                         writeTeamList(nullptr, g / current / kListsFolder, "Cats", TeamListFile{});
+                     }});
     cases.push_back({"a database without a table", files[3], "lacks its table Injury",
                      [&](const fs::path& g) { Database(g / files[3]).exec("DROP TABLE Injury"); }});
     // A line-up file is made again when damaged, but not over a folder.

@@ -9,8 +9,8 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include "data/db/Database.h"
 #include "data/CareerStore.h"
+#include "data/db/Database.h"
 #include "data/files/FileStamp.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"

@@ -305,7 +305,8 @@ TEST_F(Rosters, TransferToAMissingListLeavesBothFilesAsTheyWere) {
     fs::create_directories(root() / "Giants");
     const auto suns = fileBytes("Suns");
     TeamListFile pool;
-    EXPECT_THROW(transferPlayer(&store, root(), "Adam Smith", "Suns", "Giants", ContractKind::OneYear, pool), RecordFileError);
+    EXPECT_THROW(transferPlayer(&store, root(), "Adam Smith", "Suns", "Giants", ContractKind::OneYear, pool),
+                 RecordFileError);
     EXPECT_EQ(fileBytes("Suns"), suns);
     EXPECT_FALSE(fs::exists(teamListPath(root(), "Giants")));
 }

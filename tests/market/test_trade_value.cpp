@@ -103,11 +103,11 @@ TEST(TradeAcceptance, UserOfferedNotTradablePlayerIsValuedAsMayTrade) {
     // Equal players: ratio 100, so a draw decides (80 refuses). Valued at
     // 100 times, the user's offer would be taken at once.
     Random random = Random::scripted({drawFor(80, 1, 100)});
-    EXPECT_FALSE(
-        evaluateTrade({test::P("Cats Star")}, {test::P("Crows Star")}, "Cats", "Crows", "Cats", nullptr, career.lists, random));
+    EXPECT_FALSE(evaluateTrade({test::P("Cats Star")}, {test::P("Crows Star")}, "Cats", "Crows", "Cats", nullptr,
+                               career.lists, random));
     EXPECT_TRUE(random.scriptEmpty());
     // Asked of the answering club, "NT" keeps its weight: refused at once.
     Random none = Random::scripted({});
-    EXPECT_FALSE(
-        evaluateTrade({test::P("Crows Star")}, {test::P("Cats Star")}, "Crows", "Cats", "", nullptr, career.lists, none));
+    EXPECT_FALSE(evaluateTrade({test::P("Crows Star")}, {test::P("Cats Star")}, "Crows", "Cats", "", nullptr,
+                               career.lists, none));
 }

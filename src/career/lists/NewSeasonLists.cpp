@@ -312,8 +312,7 @@ std::vector<FileToWrite> clubRecords(const Parts& parts) {
         for (auto& slot : record.bfVotes)
             for (std::string& name : slot) name.clear();
         record.resignPriority =
-            resignPriority(st.careerFolder, st.rosterPath, club, parts.ctx.settings.rookieListFactor,
-                           parts.ctx.store);
+            resignPriority(st.careerFolder, st.rosterPath, club, parts.ctx.settings.rookieListFactor, parts.ctx.store);
         files.push_back({file, encodeClubRecord(record)});
     }
     return files;

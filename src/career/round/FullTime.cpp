@@ -276,7 +276,8 @@ std::shared_ptr<const TeamListFile> FullTimeSession::rosterAt(const fs::path& fi
 
 void FullTimeSession::openBatch() {
     if (!dbs_) {
-        dbs_ = std::static_pointer_cast<ResultDatabases>(takeKept(store_, keptKey(careerRoot_), resultFiles(careerRoot_)));
+        dbs_ =
+            std::static_pointer_cast<ResultDatabases>(takeKept(store_, keptKey(careerRoot_), resultFiles(careerRoot_)));
     }
     if (!dbs_) {
         dbs_ = std::make_shared<ResultDatabases>(seasonDataFile(careerRoot_), seasonStatsFile(careerRoot_),
@@ -485,8 +486,8 @@ FullTimeResult FullTimeSession::addOnce(const MatchState& match, int crowd, Rand
     const auto pending = [this](const fs::path& file) { return pendingBytes(file); };
     step("updating the career's records", match, [&] {
         for (std::size_t s = 0; s < 2; ++s) {
-            files.push_back(
-                {rosterFiles[s], encodeTeamListFor(store_, rosterFiles[s], std::move(rosters[s])), FullTimePoint::RosterFiles});
+            files.push_back({rosterFiles[s], encodeTeamListFor(store_, rosterFiles[s], std::move(rosters[s])),
+                             FullTimePoint::RosterFiles});
         }
         if (place.kind != StoredKind::Pre && place.seasonPhase == SeasonPhase::Season) {
             for (Side side : {Side::Team1, Side::Team2}) {

@@ -147,7 +147,7 @@ private:
 // The list finishPendingFullTime would write, read and checked whole
 // (RecordFileError naming what is damaged); nothing is written.
 std::vector<PendingRow> checkPendingFullTime(const std::filesystem::path& careerRoot, const PendingBytesCheck& sound);
-bool finishPendingFullTime(const std::filesystem::path& careerRoot,
-                           const std::function<void(FullTimePoint)>& hook = {}, CareerStore* store = nullptr);
+bool finishPendingFullTime(const std::filesystem::path& careerRoot, const std::function<void(FullTimePoint)>& hook = {},
+                           CareerStore* store = nullptr);
 
 }  // namespace quendara

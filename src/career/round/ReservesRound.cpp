@@ -67,7 +67,8 @@ std::vector<bool> playedSeniors(Database& stats, const std::vector<std::string>&
     const SqlParams round{week.seasonYear, week.currentRound, seasonPhaseName(week.phase)};
     if (keepingOpen(week.store)) {
         const std::vector<fs::path> files{stats.file()};
-        auto questions = std::static_pointer_cast<SeniorQuestions>(takeKept(week.store, questionsKey(stats.file()), files));
+        auto questions =
+            std::static_pointer_cast<SeniorQuestions>(takeKept(week.store, questionsKey(stats.file()), files));
         if (!questions) questions = std::make_shared<SeniorQuestions>(stats.file());
         {
             // One read for them all: a read each took a lock and looked for

@@ -50,8 +50,9 @@ std::map<int, int> playerMoodCheck(const WeekContext& ctx) {
         if (row.club != club || !list) {
             club = row.club;
             std::error_code ec;
-            list = fs::exists(teamListPath(st.rosterPath, club), ec) ? readSharedTeamList(ctx.store, st.rosterPath, club)
-                                                                     : std::make_shared<TeamListFile>(newTeamList());
+            list = fs::exists(teamListPath(st.rosterPath, club), ec)
+                       ? readSharedTeamList(ctx.store, st.rosterPath, club)
+                       : std::make_shared<TeamListFile>(newTeamList());
         }
         const PlayerRecord* found = findListPlayer(*list, row.name);
         if (!found || found->name.empty() || found->mood == kMoodWaiting) continue;

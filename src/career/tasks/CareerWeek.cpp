@@ -663,7 +663,8 @@ void CareerWeek::runTask(Task task) {
     // made before it, and made again against the rolled contracts they
     // would sign players a second time. Only what follows the roll-over is
     // finished.
-    const bool rolledAlready = rollsOver(task) && contractsRolledOver(state_.careerFolder, state_.seasonYear, store_.get());
+    const bool rolledAlready =
+        rollsOver(task) && contractsRolledOver(state_.careerFolder, state_.seasonYear, store_.get());
     if (!rolledAlready) runHalves(task, halves, ctx, counted, counts);
     if (!counts) return;
     // The step is counted only once the roll-over and the new re-sign
@@ -738,8 +739,8 @@ void CareerWeek::rollOverContracts(WeekContext& ctx) {
     runStep(taskTable_.contractRollOver, ctx);
     for (std::size_t i = 1; i + 1 < state_.teamNames.size(); ++i) {
         if (!state_.teamNames[i].empty())
-            storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i],
-                                settings_.rookieListFactor, store_.get());
+            storeResignPriority(state_.careerFolder, state_.rosterPath, state_.teamNames[i], settings_.rookieListFactor,
+                                store_.get());
     }
     observer_.status("Rolling over contracts for new season", 100);
     observer_.hideStatus();

@@ -85,8 +85,7 @@ void addContractTasks(WeekTaskTable& taskTable) {
         });
     };
     taskTable.contractRollOver = [](WeekContext& context) {
-        advanceContracts(context.state.careerFolder, context.state.rosterPath, context.state.seasonYear,
-                         context.store);
+        advanceContracts(context.state.careerFolder, context.state.rosterPath, context.state.seasonYear, context.store);
     };
 }
 

@@ -120,7 +120,8 @@ std::vector<Verdict> TribunalHearing::hear() {
         for (std::size_t i = 0; i < charges_.size(); ++i) {
             const fs::path file = teamListPath(st.rosterPath, charges_[i].team);
             auto it = lists.find(file);
-            if (it == lists.end()) it = lists.emplace(file, readTeamList(ctx_.store, st.rosterPath, charges_[i].team)).first;
+            if (it == lists.end())
+                it = lists.emplace(file, readTeamList(ctx_.store, st.rosterPath, charges_[i].team)).first;
             applyVerdict(it->second, charges_[i], verdicts[i]);
         }
     }

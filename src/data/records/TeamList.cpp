@@ -214,8 +214,9 @@ void moveBetweenLists(CareerStore* store, std::map<std::string, TeamListFile>& l
     destination.players.push_back(std::move(moved));
 }
 
-bool transferPlayer(CareerStore* store, const fs::path& rosterFolder, const std::string& name, const std::string& source,
-                    const std::string& destination, ContractKind kind, TeamListFile& rookiePool) {
+bool transferPlayer(CareerStore* store, const fs::path& rosterFolder, const std::string& name,
+                    const std::string& source, const std::string& destination, ContractKind kind,
+                    TeamListFile& rookiePool) {
     const bool fromCrop = source == rookieClub;
     TeamListFile sourceList = fromCrop ? rookiePool : readTeamList(store, rosterFolder, source);
     const int index = findPlayerIndex(sourceList, name);

@@ -53,8 +53,7 @@ std::vector<std::uint8_t> encodeTeamListFor(CareerStore* store, const std::files
                                             const TeamListFile& list);
 // The same for a list its writer is done with, or goes on reading (never
 // changing) through the shared one: kept without a copy of every player.
-std::vector<std::uint8_t> encodeTeamListFor(CareerStore* store, const std::filesystem::path& file,
-                                            TeamListFile&& list);
+std::vector<std::uint8_t> encodeTeamListFor(CareerStore* store, const std::filesystem::path& file, TeamListFile&& list);
 std::vector<std::uint8_t> encodeTeamListFor(CareerStore* store, const std::filesystem::path& file,
                                             std::shared_ptr<TeamListFile> list);
 // fileName labels errors. An empty input is a damaged file (RecordFileError);

@@ -206,7 +206,8 @@ protected:
         }
         EXPECT_GT(last, 0) << from;
         // The new year's crop, and its pick file empty.
-        EXPECT_EQ(loadRookieList(nullptr, lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1)) << from;
+        EXPECT_EQ(loadRookieList(nullptr, lists()).players.size(), static_cast<std::size_t>(kRookieCropSize + 1))
+            << from;
         const DraftFile picks = readDraftFile(draftPickFilePath(c.root, year + 1));
         for (int round = 1; round <= kDraftRounds; ++round) EXPECT_TRUE(tradedPicks(picks, round).empty()) << from;
         expectSound(from + ", at the first week of the Break");

@@ -143,8 +143,8 @@ TEST(TradeForm, TestTradeJudgesSlotOneAndStoresNothing) {
     f.form->selectPlayer("Crows Player5", "Crows");
     f.form->addSelected();
     Random same = f.random;
-    const bool takes = evaluateTrade({test::P("Cats Player2")}, {test::P("Crows Player5")}, "Cats", "Crows", "Cats", nullptr,
-                                     f.career.setup("Cats").rosterFolder, same);
+    const bool takes = evaluateTrade({test::P("Cats Player2")}, {test::P("Crows Player5")}, "Cats", "Crows", "Cats",
+                                     nullptr, f.career.setup("Cats").rosterFolder, same);
     f.dialogs.shown.clear();
     button->click();
     EXPECT_EQ(f.dialogs.said(), std::vector<std::string>{takes ? "Trade Accepted" : "Bad trade"});
