@@ -128,7 +128,7 @@ std::string pathKey(const std::filesystem::path& file) {
     return (ec ? file : full).lexically_normal().string();
 }
 
-constexpr std::size_t kMostParked = 16;
+constexpr std::size_t kMostParked = 4;
 
 // Only the store in use on this thread parks and hands back connections:
 // one opened without SQLite's mutexes must stay on the thread that uses it.
