@@ -129,7 +129,7 @@ std::string pathKey(const std::filesystem::path& file) {
     return (ec ? file : full).lexically_normal().string();
 }
 
-constexpr std::size_t kMostParked = 16;
+constexpr std::size_t kMostParked = 4;
 
 // Only a store keeping connections parks and hands them back, and only on
 // the thread that keeps them: one opened without SQLite's mutexes must stay

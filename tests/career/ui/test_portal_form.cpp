@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -282,6 +283,64 @@ TEST_F(PortalFormTest, CrazySimStopsWithinTheWeekByEscOrTheBoxAndThePanelFollows
         EXPECT_FALSE(state.simEntirePhase);
         EXPECT_TRUE(child<QGroupBox>("frmSeason")->isVisible());
         EXPECT_FALSE(child<QGroupBox>("frmPre")->isVisible());
+    }
+}
+
+// Paints of one widget, counted.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A step's note paints when it comes and its progress at most once a screen
+// frame: a bar moved club by club painted the window many times a frame,
+// twice each time, and a crazy sim spent a third of its time painting.
+TEST_F(PortalFormTest, AStepNotePaintsWhenItComesAndItsProgressAtMostOnceAFrame) {
+    ASSERT_NE(open(), nullptr);
+    form->resize(1280, 760);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    long long now = 5000;
+    form->setNoteClock([&now] { return now; });
+    auto* bar = child<QProgressBar>("ProgressBar1");
+    auto* note = child<QLabel>("lblLoading");
+    PaintCount counted(bar);
+    WeekObserver& observer = *form;
+    struct Step {
+        const char* note;  // null: the note is hidden
+        int percent;
+        long long after;  // milliseconds after the step before
+        int paints;       // the bar's paints so far
+    };
+    const Step steps[] = {
+        {"Simulating CPU Contracts", 0, 0, 1},  // a new note paints
+        {"Simulating CPU Contracts", 6, 0, 1},  // its progress within the frame waits
+        {"Simulating CPU Contracts", 11, 15, 1},
+        {"Simulating CPU Contracts", 17, 1, 2},  // a frame on
+        {"Simulating CPU Lineups", 0, 0, 3},     // another note paints at once
+        {nullptr, 0, 0, 3},
+        {"Simulating CPU Lineups", 0, 0, 4},  // shown again
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.note != nullptr ? s.note + std::string(" ") + std::to_string(s.percent) : "hidden");
+        now += s.after;
+        if (s.note == nullptr) {
+            observer.hideStatus();
+            continue;
+        }
+        observer.status(s.note, s.percent);
+        // What the next paint shows is always the latest.
+        EXPECT_EQ(note->text().toStdString(), s.note);
+        EXPECT_EQ(bar->value(), s.percent);
+        EXPECT_EQ(counted.paints, s.paints);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "career/fixture/FixtureFile.h"
@@ -1400,18 +1401,43 @@ void PortalForm::inform(const QString& title, const QString& text) {
     prompts_.inform(this, title, text, Prompts::Icon::Information);
 }
 
+namespace {
+
+// A screen shows at most sixty frames a second.
+constexpr long long kScreenFrameMs = 16;
+
+long long steadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
 void PortalForm::status(std::string_view text, int percent) {
     if (framLoading_ == nullptr) return;
-    lblLoading_->setText(q(text));
+    const QString note = q(text);
+    lblLoading_->setText(note);
+    // A bar repaints itself at once when its value changes: that painted and
+    // flushed the whole window a second time before the paint below.
+    progressBar_->setUpdatesEnabled(false);
     progressBar_->setValue(percent);
+    progressBar_->setUpdatesEnabled(true);
     framLoading_->show();
     fitNotes();
-    // Let the frame paint; clicks wait until the step is done.
+    // Let the frame paint; clicks wait until the step is done. A new note
+    // paints at once, the same note's progress at most once a screen frame:
+    // a bar that moves club by club painted the window many times a frame,
+    // of which a screen shows only the last.
+    const long long now = noteClock_ ? noteClock_() : steadyMilliseconds();
+    if (note == notePaintedText_ && now - notePainted_ < kScreenFrameMs) return;
+    notePaintedText_ = note;
+    notePainted_ = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PortalForm::hideStatus() {
     if (framLoading_ == nullptr) return;
+    notePaintedText_.clear();
     framLoading_->hide();
     fitNotes();
 }

@@ -64,6 +64,8 @@ public:
     void fillFixtures(int round);
     // Runs a simulation turn by turn on the event loop until it stops.
     void runSimulation();
+    // The milliseconds the step notes are paced by (a steady clock unless set).
+    void setNoteClock(std::function<long long()> clock) { noteClock_ = std::move(clock); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -137,6 +139,10 @@ private:
     QWidget* framPending_ = nullptr;
     QLabel* lblPending_ = nullptr;
     QCheckBox* chkHyper_ = nullptr;
+    // When the step note last painted, and what it said then.
+    std::function<long long()> noteClock_;
+    long long notePainted_ = 0;
+    QString notePaintedText_;
 
     QComboBox* cmbEvtMonth_ = nullptr;
     QLabel* lblEvtHeading_ = nullptr;
