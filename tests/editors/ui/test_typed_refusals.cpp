@@ -190,6 +190,17 @@ void addBlues(const fs::path& gameFolder) {
     }
 }
 
+// The salary balancer with the Blues' 22 players chosen, `box` typed in,
+// then Balance pressed.
+void salaryBalancer(TypedRefusalsCase& t, const std::function<void()>& ready, const char* box, const QString& text) {
+    addBlues(t.dir.path());
+    SalaryForm form(t.dir.path(), t.random, nullptr, t.prompts());
+    TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Blues");
+    ready();
+    test::editOf(form, box)->setText(text);
+    test::buttonOf(form, "Command1")->click();
+}
+
 const Case kCases[] = {
     {"player editor, town",
      [](TypedRefusals& t, const auto& ready) {
@@ -314,24 +325,12 @@ const Case kCases[] = {
      kUntypable},
     {"salary balancer, a % of the cap putting salaries off the scale",
      [](TypedRefusals& t, const auto& ready) {
-         auto& c = static_cast<TypedRefusalsCase&>(t);
-         addBlues(c.dir.path());
-         SalaryForm form(c.dir.path(), c.random, nullptr, c.prompts());
-         TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Blues");
-         ready();
-         test::editOf(form, "txtCapPer")->setText("250");
-         test::buttonOf(form, "Command1")->click();
+         salaryBalancer(static_cast<TypedRefusalsCase&>(t), ready, "txtCapPer", "250");
      },
      "Blues Player1 of the Blues would earn $"},
     {"salary balancer, a cap putting salaries past an int",
      [](TypedRefusals& t, const auto& ready) {
-         auto& c = static_cast<TypedRefusalsCase&>(t);
-         addBlues(c.dir.path());
-         SalaryForm form(c.dir.path(), c.random, nullptr, c.prompts());
-         TypedRefusalsCase::choose(form.findChild<QComboBox*>("cmbTeam"), "Blues");
-         ready();
-         test::editOf(form, "txtSalary")->setText("99999999999");
-         test::buttonOf(form, "Command1")->click();
+         salaryBalancer(static_cast<TypedRefusalsCase&>(t), ready, "txtSalary", "99999999999");
      },
      " under the salary cap \"99999999999\" at \"100\" %, off the salary scale of $30,000 to $800,000"},
     {"player factory, shares typed 50 each",

@@ -1403,9 +1403,6 @@ void PortalForm::inform(const QString& title, const QString& text) {
 
 namespace {
 
-// A screen shows at most sixty frames a second.
-constexpr long long kScreenFrameMs = 16;
-
 long long steadyMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -1415,8 +1412,7 @@ long long steadyMilliseconds() {
 
 void PortalForm::status(std::string_view text, int percent) {
     if (framLoading_ == nullptr) return;
-    const QString note = q(text);
-    lblLoading_->setText(note);
+    lblLoading_->setText(q(text));
     // A bar repaints itself at once when its value changes: that painted and
     // flushed the whole window a second time before the paint below.
     progressBar_->setUpdatesEnabled(false);
@@ -1424,20 +1420,15 @@ void PortalForm::status(std::string_view text, int percent) {
     progressBar_->setUpdatesEnabled(true);
     framLoading_->show();
     fitNotes();
-    // Let the frame paint; clicks wait until the step is done. A new note
-    // paints at once, the same note's progress at most once a screen frame:
-    // a bar that moves club by club painted the window many times a frame,
-    // of which a screen shows only the last.
+    // Let the frame paint; clicks wait until the step is done.
     const long long now = noteClock_ ? noteClock_() : steadyMilliseconds();
-    if (note == notePaintedText_ && now - notePainted_ < kScreenFrameMs) return;
-    notePaintedText_ = note;
-    notePainted_ = now;
+    if (!notePacing_.paintNow(std::string(text), now)) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PortalForm::hideStatus() {
     if (framLoading_ == nullptr) return;
-    notePaintedText_.clear();
+    notePacing_.reset();
     framLoading_->hide();
     fitNotes();
 }

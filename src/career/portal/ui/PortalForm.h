@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "career/portal/NotePacing.h"
 #include "career/portal/PortalViews.h"
 #include "career/tasks/CareerWeek.h"
 #include "data/ui/Prompts.h"
@@ -139,10 +140,9 @@ private:
     QWidget* framPending_ = nullptr;
     QLabel* lblPending_ = nullptr;
     QCheckBox* chkHyper_ = nullptr;
-    // When the step note last painted, and what it said then.
+    // When the step note paints next.
     std::function<long long()> noteClock_;
-    long long notePainted_ = 0;
-    QString notePaintedText_;
+    NotePacing notePacing_;
 
     QComboBox* cmbEvtMonth_ = nullptr;
     QLabel* lblEvtHeading_ = nullptr;
