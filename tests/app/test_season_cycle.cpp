@@ -39,14 +39,15 @@ TEST(SeasonCycle, AYearEndAndRollOverStoppedAtEveryPartFinishOnce) {
     // The new pre-season's first round was played.
     Database data(c.root / kCurrentFolder / kDataFolder / kSeasonDataDb, OpenMode::ReadOnly);
     EXPECT_GT(data.scalar("SELECT count(*) FROM TeamResults WHERE Type = 'Pre'").toInt(), 0);
-    // The closed year's player summary was written by the year end.
+    // The closed year's player and games summaries were written by the year end.
     EXPECT_TRUE(fs::exists(c.root / kHistoryFolder / yearPlayersFile(c.firstYear)));
+    EXPECT_TRUE(fs::exists(c.root / kHistoryFolder / yearGamesFile(c.firstYear)));
     // Every record file the seasons left comes back byte for byte through
     // its reader and writer.
     const RecordFilesWrittenBack back = writeBackRecordFiles(c.tmp.path());
     for (const std::string& problem : back.problems) ADD_FAILURE() << problem;
     for (const char* kind : {"roster list", "club record", "season record", "coach record", "fixture", "draft",
-                             "settings", "injury table", "archive players"}) {
+                             "settings", "injury table", "archive players", "archive games"}) {
         EXPECT_TRUE(back.checked.contains(kind)) << kind;
     }
     // The closed season's archives, read in full as a load without their

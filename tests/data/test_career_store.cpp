@@ -9,6 +9,7 @@
 #include "data/CareerStore.h"
 #include "data/PlayerFixtures.h"
 #include "data/db/Database.h"
+#include "data/db/KeptConnections.h"
 #include "data/records/TeamList.h"
 #include "support/OpenFiles.h"
 #include "support/TempDir.h"
@@ -134,6 +135,37 @@ TEST_F(Stores, AStoreKeepsConnectionsOnlyOnTheThreadThatKeepsThem) {
     }).join();
     EXPECT_EQ(openOnTheOtherThread, 2) << "opened afresh, not handed the kept one";
     EXPECT_EQ(test::descriptorsOpenOn(season), 1) << "and closed, not kept";
+}
+
+// Letting go closes what the store keeps idle (connections and kept
+// objects) but leaves one in use alone, and the scope keeps again after;
+// another thread cannot make a store let go.
+TEST_F(Stores, LettingGoClosesWhatIsKeptIdleAndKeepsAgainAfter) {
+    const fs::path season = database("season");
+    const fs::path data = database("data");
+    CareerStore career;
+    const DatabaseReuse keeps(career);
+    read(&career, season);
+    keepOpen(&career, "object", {data}, std::make_shared<int>(7));
+    std::optional<Database> inUse;
+    inUse.emplace(&career, data);
+
+    std::thread([&] { letGoOfKept(&career); }).join();
+    ASSERT_EQ(test::descriptorsOpenOn(season), 1) << "another thread let nothing go";
+
+    letGoOfKept(&career);
+    EXPECT_EQ(test::descriptorsOpenOn(season), 0);
+    EXPECT_EQ(takeKept(&career, "object", {data}), nullptr);
+    EXPECT_EQ(test::descriptorsOpenOn(data), 1) << "the one in use stays open";
+    EXPECT_EQ(inUse->scalar("SELECT count(*) FROM Players").toInt(), 1);
+
+    read(&career, season);
+    EXPECT_EQ(test::descriptorsOpenOn(season), 1) << "kept again";
+    keepOpen(&career, "object", {data}, std::make_shared<int>(8));
+    const auto again = std::static_pointer_cast<int>(takeKept(&career, "object", {data}));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, 8);
+    letGoOfKept(nullptr);
 }
 
 }  // namespace

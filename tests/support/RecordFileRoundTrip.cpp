@@ -10,6 +10,7 @@
 #include "career/records/ArchiveChecks.h"
 #include "career/records/CoachRecord.h"
 #include "career/records/SeasonRecord.h"
+#include "career/season/SeasonAwards.h"
 #include "data/FileNames.h"
 #include "data/files/RecordIO.h"
 #include "data/records/ClubRecordFile.h"
@@ -97,6 +98,8 @@ RecordFilesWrittenBack writeBackRecordFiles(const fs::path& root) {
         if (name == lower(std::string(kArchiveChecksFile)))
             return {{"archive checks", through(decodeArchiveStamps, encodeArchiveStamps)}};
         if (endsWith(name, "draft.dat")) return {{"draft", through(decodeDraftFile, encodeDraftFile)}};
+        if (endsWith(name, "games.dat"))
+            return {{"archive games", through(decodeArchivedGamesSummary, encodeArchivedGamesSummary)}};
         if (endsWith(name, "players.dat"))
             return {{"archive players", through(stats::decodeArchivedPlayers, stats::encodeArchivedPlayers)}};
         if (endsWith(name, "_training.dat")) return {{"training", through(decodeTrainingFile, encodeTrainingFile)}};

@@ -221,21 +221,62 @@ int earlierGames(const EarlierGames& where, const std::string& name) {
     return games;
 }
 
-ArchivedGames::ArchivedGames(Database& archive) {
-    if (!archive.hasTable("AllPlayerStats")) return;
+namespace {
+
+std::map<std::string, int> gamesByFoldedName(Database& archive) {
+    std::map<std::string, int> games;
+    if (!archive.hasTable("AllPlayerStats")) return games;
     std::vector<std::string> names;
     for (RecordSet rs = archive.query("SELECT DISTINCT Name FROM AllPlayerStats WHERE Name IS NOT NULL"); !rs.eof();
          rs.moveNext())
         names.push_back(rs.value(0).toText());
     for (const std::string& name : names) {
         std::string key = lowerAscii(name);
-        if (!games_.contains(key)) games_.emplace(std::move(key), rowsOf(archive, name));
+        if (!games.contains(key)) games.emplace(std::move(key), rowsOf(archive, name));
+    }
+    return games;
+}
+
+}  // namespace
+
+ArchivedGames::ArchivedGames(Database& archive) : ArchivedGames(gamesByFoldedName(archive)) {}
+
+ArchivedGames::ArchivedGames(const std::map<std::string, int>& byFoldedName) {
+    std::size_t length = 0;
+    for (const auto& [name, count] : byFoldedName) length += name.size();
+    names_.reserve(length);
+    entries_.reserve(byFoldedName.size());
+    for (const auto& [name, count] : byFoldedName) {
+        names_ += name;
+        entries_.push_back({static_cast<std::uint32_t>(names_.size()), count});
     }
 }
 
 int ArchivedGames::games(const std::string& name) const {
-    const auto it = games_.find(lowerAscii(name));
-    return it == games_.end() ? 0 : it->second;
+    const std::string key = lowerAscii(name);
+    const auto nameAt = [&](std::size_t i) {
+        const std::uint32_t start = i == 0 ? 0 : entries_[i - 1].end;
+        return std::string_view(names_).substr(start, entries_[i].end - start);
+    };
+    std::size_t low = 0, high = entries_.size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (nameAt(mid) < key)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low < entries_.size() && nameAt(low) == key ? entries_[low].games : 0;
+}
+
+std::map<std::string, int> ArchivedGames::byFoldedName() const {
+    std::map<std::string, int> games;
+    std::uint32_t start = 0;
+    for (const Entry& e : entries_) {
+        games.emplace(names_.substr(start, e.end - start), e.games);
+        start = e.end;
+    }
+    return games;
 }
 
 namespace {
@@ -251,7 +292,7 @@ std::vector<std::uint8_t> encodeArchivedGamesSummary(const ArchivedGamesSummary&
     w.i16(kSummaryVersion);
     w.u64(summary.archiveSize);
     w.u64(summary.archiveHash);
-    const std::map<std::string, int>& games = summary.games.byFoldedName();
+    const std::map<std::string, int> games = summary.games.byFoldedName();
     w.i32(static_cast<std::int32_t>(games.size()));
     for (const auto& [name, count] : games) {
         w.str(name);
@@ -278,7 +319,7 @@ ArchivedGamesSummary decodeArchivedGamesSummary(std::span<const std::uint8_t> by
         games.emplace(std::move(name), n);
     }
     if (r.remaining() != 0) r.fail("bytes after the last name");
-    return {size, hash, ArchivedGames(std::move(games))};
+    return {size, hash, ArchivedGames(games)};
 }
 
 std::shared_ptr<const ArchivedGames> summarisedArchivedGames(const std::filesystem::path& archive,
@@ -290,9 +331,12 @@ std::shared_ptr<const ArchivedGames> summarisedArchivedGames(const std::filesyst
     const std::optional<DatabaseStamp> before = databaseStamp(archive);
     std::uint64_t size = 0, hash = 0;
     if (before) {
-        const std::vector<std::uint8_t> bytes = readFileBytes(archive);
-        size = bytes.size();
-        hash = archiveHash(bytes);
+        // Hashed a slice at a time: the whole archive held at once was the
+        // largest thing the awards week held.
+        const std::optional<FileContent> content = fileContent(archive);
+        if (!content) throw RecordFileError(archive.string(), "cannot open file");
+        size = content->size;
+        hash = content->hash;
         if (std::filesystem::is_regular_file(summary, ec)) {
             try {
                 ArchivedGamesSummary kept = decodeArchivedGamesSummary(readFileBytes(summary), summary.string());

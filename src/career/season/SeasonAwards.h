@@ -67,13 +67,20 @@ class ArchivedGames {
 public:
     explicit ArchivedGames(Database& archive);
     // Games by name, the names folded as `games` folds them.
-    explicit ArchivedGames(std::map<std::string, int> byFoldedName) : games_(std::move(byFoldedName)) {}
+    explicit ArchivedGames(const std::map<std::string, int>& byFoldedName);
     // 0 for a name the archive does not list.
     int games(const std::string& name) const;
-    const std::map<std::string, int>& byFoldedName() const { return games_; }
+    std::map<std::string, int> byFoldedName() const;
 
 private:
-    std::map<std::string, int> games_;
+    // Held end to end rather than as a map: a career keeps every year's,
+    // and a long one has thirty.
+    struct Entry {
+        std::uint32_t end;  // of the name in names_, which starts where the one before ends
+        std::int32_t games;
+    };
+    std::string names_;
+    std::vector<Entry> entries_;  // in the names' order
 };
 
 // An archive's games as kept beside it (`<year>Games.dat`), with the size

@@ -9,9 +9,12 @@
 #include "career/fixture/SeasonCalendar.h"
 #include "career/records/ArchiveChecks.h"
 #include "career/records/SeasonRecord.h"
+#include "career/season/SeasonAwards.h"
 #include "data/FileNames.h"
+#include "data/FreedMemory.h"
 #include "data/GameError.h"
 #include "data/db/Database.h"
+#include "data/db/KeptConnections.h"
 #include "market/DraftFile.h"
 
 namespace quendara {
@@ -48,6 +51,21 @@ void checkArchives(const fs::path& history, int year) {
     keepArchiveStamps(history, checked);
 }
 
+// Every later season's awards ask the year's games: counted now, while
+// little else is held, rather than with the season's connections open. The
+// awards count them themselves if this cannot.
+void countArchivedGames(WeekContext& ctx, int year) {
+    const CareerPaths paths(ctx.state.careerRoot);
+    try {
+        if (ctx.store != nullptr)
+            (void)keptArchivedGames(*ctx.store, paths.archive(year), paths.archiveGames(year));
+        else
+            (void)summarisedArchivedGames(paths.archive(year), paths.archiveGames(year));
+    } catch (const std::exception&) {
+        // The awards read the archive again, and say what fails there.
+    }
+}
+
 }  // namespace
 
 int yearEndPartsDone(const fs::path& careerRoot) {
@@ -72,9 +90,15 @@ void processNewYear(WeekContext& ctx, const std::function<void(int part)>& after
     if (done < 1) {
         const fs::path history = CareerPaths(st.careerRoot).history();
         fs::create_directories(history);
+        // Written and checked with nothing of the season held open, and
+        // what that held handed back: the check reads every table of the
+        // archive at once.
+        letGoOfKept(ctx.store);
+        returnFreedMemory();
         archive(ctx.seasonDataDb(), history / yearDataDb(year));
         archive(liveStats, history / yearDb(year));
         checkArchives(history, year);
+        countArchivedGames(ctx, year);
         if (archived) archived(ctx, year);
         finished(1);
     }

@@ -246,7 +246,6 @@ KeptConnections::~KeptConnections() {
 }
 
 void KeptConnections::closeAll() {
-    depth_ = 0;
     // Taken out first: what they hold closes through here.
     std::vector<KeptObject> kept = std::move(kept_);
     kept_.clear();
@@ -264,6 +263,10 @@ void KeptConnections::park(std::string path, const FileIdentity& id, int flags,
                            std::unique_ptr<DatabaseConnection> conn) {
     if (parked_.size() >= kMostParked) parked_.erase(parked_.begin());
     parked_.push_back({std::move(path), id, flags, std::move(conn)});
+}
+
+void KeptConnections::letGo() {
+    if (active()) closeAll();
 }
 
 std::unique_ptr<DatabaseConnection> KeptConnections::takeParked(const std::string& path, const FileIdentity& id,
@@ -332,6 +335,10 @@ void keepOpen(CareerStore* store, std::string key, const std::vector<std::filesy
 std::shared_ptr<void> takeKept(CareerStore* store, const std::string& key,
                                const std::vector<std::filesystem::path>& files) {
     return store != nullptr ? store->kept<KeptConnections>().take(key, files) : nullptr;
+}
+
+void letGoOfKept(CareerStore* store) {
+    if (store != nullptr) store->kept<KeptConnections>().letGo();
 }
 
 DatabaseReuse::DatabaseReuse(CareerStore& store) : kept_(&store.kept<KeptConnections>()) { kept_->begin(); }

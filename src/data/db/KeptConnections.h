@@ -52,6 +52,10 @@ public:
     // Kept for the next open of the same file; the oldest goes beyond a bound.
     void park(std::string path, const FileIdentity& id, int flags, std::unique_ptr<DatabaseConnection> conn);
 
+    // Closes what is kept idle now, on the thread keeping it; the scopes
+    // stay open and keep again from here.
+    void letGo();
+
 private:
     friend class DatabaseReuse;
     void begin();
@@ -74,5 +78,7 @@ void keepOpen(CareerStore* store, std::string key, const std::vector<std::filesy
               std::shared_ptr<void> object);
 std::shared_ptr<void> takeKept(CareerStore* store, const std::string& key,
                                const std::vector<std::filesystem::path>& files);
+// Closes what a store keeps idle (none: nothing).
+void letGoOfKept(CareerStore* store);
 
 }  // namespace quendara

@@ -374,6 +374,41 @@ TEST(RisingStar, AnArchivesHashTellsEveryByte) {
     }
 }
 
+// An archive's games are found by any name it lists, first, last or
+// between, in any case; a name it does not list has none.
+TEST(RisingStar, AnArchivesGamesAreFoundByEveryNameItListsAndNoOther) {
+    const std::map<std::string, int> listed{{"adam smith", 3}, {"bob jones", 1}, {"cy young", 7}, {"zed", 2}};
+    const ArchivedGames archive(listed);
+    EXPECT_EQ(archive.byFoldedName(), listed);
+    for (const auto& [name, games] : listed) EXPECT_EQ(archive.games(name), games) << name;
+    EXPECT_EQ(archive.games("Cy YOUNG"), 7);
+    for (const std::string absent : {"", "a", "adam", "adam smithe", "bob", "zee", "zzz"})
+        EXPECT_EQ(archive.games(absent), 0) << absent;
+    EXPECT_EQ(ArchivedGames(std::map<std::string, int>{}).games("adam smith"), 0);
+}
+
+// An archive hashed a slice at a time, as a file is read, hashes as it
+// did whole: the summaries already written keep matching their archives.
+TEST(RisingStar, AnArchiveHashedInSlicesHashesAsItDidWhole) {
+    std::vector<std::uint8_t> bytes(1000003);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + (i >> 8));
+    constexpr std::uint64_t kWritten = 0x7df00254edf149d0ull;  // as summaries store it
+    EXPECT_EQ(archiveHash(bytes), kWritten);
+    for (const std::size_t slice : {1, 5, 31, 32, 33, 4096, 262144}) {
+        ArchiveHasher h;
+        for (std::size_t at = 0; at < bytes.size(); at += slice)
+            h.add(std::span(bytes).subspan(at, std::min(slice, bytes.size() - at)));
+        EXPECT_EQ(h.finish(), kWritten) << "slices of " << slice;
+    }
+    const test::TempDir dir;
+    writeFileAtomic(dir.path() / "archive", bytes);
+    const std::optional<FileContent> read = fileContent(dir.path() / "archive");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size, bytes.size());
+    EXPECT_EQ(read->hash, kWritten);
+    EXPECT_FALSE(fileContent(dir.path() / "missing").has_value());
+}
+
 // A summary that is damaged, or made from another archive, is not read for
 // its counts: the archive is, and a sound summary takes its place.
 TEST(RisingStar, ADamagedOrStrangeSummaryIsMadeAgain) {

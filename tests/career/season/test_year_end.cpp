@@ -10,8 +10,10 @@
 #include "data/FileNames.h"
 #include "data/Random.h"
 #include "data/db/Database.h"
+#include "data/db/KeptConnections.h"
 #include "data/files/Staging.h"
 #include "market/DraftFile.h"
+#include "support/OpenFiles.h"
 
 #include <map>
 
@@ -134,6 +136,29 @@ TEST(YearEnd, TheArchivedYearIsHandedOnOnceItsArchivesAreChecked) {
     processNewYear(c.ctx, {}, 0, archived);
     expectTurned(c);
     EXPECT_EQ(years, std::vector<int>{c.year});
+}
+
+// A simulation keeps the season's connections from week to week; the year's
+// archives are written and checked with none of them open, the store keeps
+// again after, and the year's games are counted for later awards.
+TEST(YearEnd, TheYearIsArchivedWithNothingOfTheSeasonKeptOpenAndItsGamesCounted) {
+    YearEndCareer c;
+    const fs::path liveStats = c.root / kCurrentFolder / kDataFolder / kSeasonStatsDb;
+    const DatabaseReuse keeps(c.store);
+    { Database parked(&c.store, liveStats); }
+    keepOpen(&c.store, "season's questions", {liveStats}, std::make_shared<int>(1));
+    ASSERT_EQ(test::descriptorsOpenOn(liveStats), 1);
+    int openWhenArchived = -1;
+    bool keptWhenArchived = true;
+    processNewYear(c.ctx, {}, 0, [&](WeekContext&, int) {
+        openWhenArchived = test::descriptorsOpenOn(liveStats);
+        keptWhenArchived = takeKept(&c.store, "season's questions", {liveStats}) != nullptr;
+    });
+    expectTurned(c);
+    EXPECT_EQ(openWhenArchived, 0);
+    EXPECT_FALSE(keptWhenArchived);
+    EXPECT_EQ(test::descriptorsOpenOn(liveStats), 1) << "the veterans' open kept again";
+    EXPECT_TRUE(fs::exists(c.history() / yearGamesFile(c.year)));
 }
 
 TEST(YearEnd, AFailedArchiveStopsBeforeTheYearChanges) {
