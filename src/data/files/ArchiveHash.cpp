@@ -66,42 +66,52 @@ std::uint64_t archiveHash(std::span<const std::uint8_t> bytes) {
     return h.finish();
 }
 
-std::optional<FileContent> databaseContent(const std::filesystem::path& file) {
+namespace {
+
+// Hands `each` the file's bytes a slice at a time, with the bytes read
+// before it, so that a few readers side by side hold little of a file;
+// false when the file cannot be read.
+template <class Each>
+bool eachSlice(const std::filesystem::path& file, Each&& each) {
     constexpr std::size_t kSlice = std::size_t{1} << 18;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return false;
     std::vector<std::uint8_t> slice(kSlice);
-    FileContent c;
+    std::uint64_t before = 0;
     while (in) {
         in.read(reinterpret_cast<char*>(slice.data()), static_cast<std::streamsize>(slice.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (got == 0) break;
-        if (c.size == 0) {
-            for (const std::size_t field : {std::size_t{24}, std::size_t{40}, std::size_t{92}})
-                if (got >= field + 4) std::memset(slice.data() + field, 0, 4);
-        }
-        c.size += got;
-        c.hash = std::rotl(c.hash, 17) ^ archiveHash(std::span(slice).first(got));
+        each(std::span(slice).first(got), before);
+        before += got;
     }
-    if (in.bad()) return std::nullopt;
+    return !in.bad();
+}
+
+}  // namespace
+
+std::optional<FileContent> databaseContent(const std::filesystem::path& file) {
+    FileContent c;
+    const bool read = eachSlice(file, [&](std::span<std::uint8_t> slice, std::uint64_t before) {
+        if (before == 0) {
+            for (const std::size_t field : {std::size_t{24}, std::size_t{40}, std::size_t{92}})
+                if (slice.size() >= field + 4) std::memset(slice.data() + field, 0, 4);
+        }
+        c.size += slice.size();
+        c.hash = std::rotl(c.hash, 17) ^ archiveHash(slice);
+    });
+    if (!read) return std::nullopt;
     return c;
 }
 
 std::optional<FileContent> fileContent(const std::filesystem::path& file) {
-    constexpr std::size_t kSlice = std::size_t{1} << 18;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> slice(kSlice);
     ArchiveHasher hasher;
     FileContent c;
-    while (in) {
-        in.read(reinterpret_cast<char*>(slice.data()), static_cast<std::streamsize>(slice.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got == 0) break;
-        c.size += got;
-        hasher.add(std::span(slice).first(got));
-    }
-    if (in.bad()) return std::nullopt;
+    const bool read = eachSlice(file, [&](std::span<std::uint8_t> slice, std::uint64_t) {
+        c.size += slice.size();
+        hasher.add(slice);
+    });
+    if (!read) return std::nullopt;
     c.hash = hasher.finish();
     return c;
 }
