@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang clang-tidy libclang-rt-14-dev lld
-  qt6-base-dev libqt6network6
+  qt6-base-dev qt6-base-private-dev libqt6network6
   libsqlite3-dev libsqlitecpp-dev libfmt-dev zlib1g-dev libzstd-dev libjemalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -1,5 +1,6 @@
 #include "career/portal/ui/PortalForm.h"
 
+#include "career/portal/ui/TaskInputGate.h"
 #include "career/round/ui/GameStatsOpening.h"
 #include "career/round/ui/RoundScreenForm.h"
 
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "career/fixture/FixtureFile.h"
 #include "career/portal/PortalData.h"
@@ -948,10 +950,17 @@ QWidget* PortalForm::buildTempOnly() {
     chkHyper_->setObjectName("chkHyper");
     chkHyper_->setChecked(state_.crazySim);
     connect(chkHyper_, &QCheckBox::toggled, this, [this](bool on) {
+        if (inTask_) {
+            crazyAsked_ = on;
+            stopAsked_ = stopAsked_ || (!on && turning_);
+            return;
+        }
         week_->setCrazySim(on);
         // Unticked while it runs, the simulation stops within the week.
         if (!on && turning_) week_->stop();
     });
+    inputGate_ = new TaskInputGate(
+        chkHyper_, [this] { stopSimulation(); }, this);
     box->addWidget(chkHyper_);
     // Shortcuts for testing the season; they wait for the screens they open.
     const char* dev = std::getenv("QUENDARA_DEVELOPER");
@@ -1036,9 +1045,9 @@ void PortalForm::pressDeveloper(DeveloperButton button) {
     try {
         inTask_ = true;
         week_->runDeveloper(button);
-        inTask_ = false;
+        endTask();
     } catch (const std::exception& e) {
-        inTask_ = false;
+        endTask();
         hideStatus();
         reportFailure(prompts_, this, kPortal, e);
         displayWeekInfo();
@@ -1272,9 +1281,9 @@ void PortalForm::clickTask(Task task) {
     try {
         inTask_ = true;
         week_->runTask(task);
-        inTask_ = false;
+        endTask();
     } catch (const std::exception& e) {
-        inTask_ = false;
+        endTask();
         week_->stop();
         hideStatus();
         reportFailure(prompts_, this, kPortal, e);
@@ -1289,9 +1298,9 @@ void PortalForm::runPendingJobs() {
     try {
         inTask_ = true;
         week_->runPendingJobsAgain();
-        inTask_ = false;
+        endTask();
     } catch (const std::exception& e) {
-        inTask_ = false;
+        endTask();
         hideStatus();
         reportFailure(prompts_, this, kPortal, e);
     }
@@ -1335,19 +1344,27 @@ void PortalForm::turnOnce() {
         QTimer::singleShot(50, this, &PortalForm::turnOnce);
         return;
     }
+    // A posted turn is served before the window system's queue: the input
+    // that came in the last task's closing moments goes first, so an Esc
+    // there starts no other task.
+    if (!std::exchange(turnYielded_, true)) {
+        QTimer::singleShot(0, this, &PortalForm::turnOnce);
+        return;
+    }
+    turnYielded_ = false;
     bool more = false;
     try {
         const int weekBefore = state_.weekIndex;
         inTask_ = true;
         more = week_->turn();
-        inTask_ = false;
+        endTask();
         if (state_.weekIndex != weekBefore) {
             loadPanels();
             showHeading();
             showTasks();
         }
     } catch (const std::exception& e) {
-        inTask_ = false;
+        endTask();
         week_->stop();
         hideStatus();
         reportFailure(prompts_, this, kPortal, e);
@@ -1391,10 +1408,21 @@ bool PortalForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PortalForm::stopSimulation() {
-    week_->stop();
+    // A task under way runs to its end as it began; the stop follows it.
+    if (inTask_) {
+        stopAsked_ = true;
+    } else {
+        week_->stop();
+    }
     // A running crazy sim stops too: unticked, it would start the next
     // phase again by itself.
     if (turning_ && chkHyper_->isChecked()) chkHyper_->setChecked(false);
+}
+
+void PortalForm::endTask() {
+    inTask_ = false;
+    if (const std::optional<bool> crazy = std::exchange(crazyAsked_, std::nullopt)) week_->setCrazySim(*crazy);
+    if (std::exchange(stopAsked_, false)) week_->stop();
 }
 
 void PortalForm::inform(const QString& title, const QString& text) {
@@ -1420,10 +1448,11 @@ void PortalForm::status(std::string_view text, int percent) {
     progressBar_->setUpdatesEnabled(true);
     framLoading_->show();
     fitNotes();
-    // Let the frame paint; clicks wait until the step is done.
+    // Let the frame paint; of the player's input only Esc and the Crazy Sim
+    // box get through until the step is done.
     const long long now = noteClock_ ? noteClock_() : steadyMilliseconds();
     if (!notePacing_.paintNow(std::string(text), now)) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    inputGate_->pump();
 }
 
 void PortalForm::hideStatus() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "career/portal/NotePacing.h"
 #include "career/portal/PortalViews.h"
@@ -29,6 +30,7 @@ class QVBoxLayout;
 namespace quendara {
 
 class PortalData;
+class TaskInputGate;
 
 // Screens the portal links to; an empty opener leaves its button disabled.
 struct PortalLinks {
@@ -102,6 +104,8 @@ private:
     void clickSim(SeasonPhase phase, bool entire, QWidget* button);
     // Esc: stops the simulation after the task under way, crazy sim included.
     void stopSimulation();
+    // A task is over: what Esc or the box asked while it ran takes effect.
+    void endTask();
     void runPendingJobs();
     void cycle(int group, int by);
     void selectDay(int index);
@@ -126,6 +130,11 @@ private:
     std::unique_ptr<CareerWeek> week_;
     bool turning_ = false;
     bool inTask_ = false;  // a task or a turn is running: nothing else may start
+    // Asked while a task ran, done once it is over: it runs to its end as
+    // it began, its commits whole.
+    bool stopAsked_ = false;
+    std::optional<bool> crazyAsked_;
+    bool turnYielded_ = false;  // the input that came during the last task has had its turn
 
     std::map<SeasonPhase, QGroupBox*> frames_;
     std::map<SeasonPhase, QWidget*> taskParts_;  // a frame's task buttons
@@ -140,6 +149,7 @@ private:
     QWidget* framPending_ = nullptr;
     QLabel* lblPending_ = nullptr;
     QCheckBox* chkHyper_ = nullptr;
+    TaskInputGate* inputGate_ = nullptr;
     // When the step note paints next.
     std::function<long long()> noteClock_;
     NotePacing notePacing_;
