@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -19,9 +20,9 @@
 #include "app/SeasonCycleFixture.h"
 #include "career/portal/ui/PortalForm.h"
 #include "career/round/ui/RoundScreenForm.h"
-#include "tables/ui/GameTablesInstall.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WaitUntil.h"
+#include "tables/ui/GameTablesInstall.h"
 
 using namespace quendara;
 using quendara::test::waitUntil;
@@ -98,6 +99,17 @@ public:
         EXPECT_TRUE(waitUntil([&] { return form->findChild<QLabel*>("lblSimProgress")->isHidden(); }));
     }
 
+    // A cell of the ladder panel, by row and heading.
+    std::string ladderCell(int row, const QString& heading) const {
+        const auto* grid = form->findChild<QTableWidget*>("flexSeason");
+        for (int c = 0; grid != nullptr && c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* head = grid->horizontalHeaderItem(c);
+            const QTableWidgetItem* cell = grid->item(row, c);
+            if (head != nullptr && head->text() == heading && cell != nullptr) return cell->text().toStdString();
+        }
+        return "";
+    }
+
     Random random{5};
     Settings settings;
     CareerState state;
@@ -147,6 +159,8 @@ TEST(PortalSimStop, EscOrTheBoxDuringARoundsHiddenMatchesStopsCrazySimOnceTheRou
         EXPECT_EQ(stopped.taskStep, playedAt + 1) << "the round's step, and no task after it";
         EXPECT_EQ(stopped.matchesPlayed, static_cast<int>(run.state.weekTeams.size() - 1) / 2);
         run.expectStoppedAndUnticked();
+        // The ladder shows the round just stored.
+        EXPECT_EQ(run.ladderCell(0, "P"), "1");
     }
 }
 

@@ -1378,6 +1378,9 @@ void PortalForm::turnOnce() {
     qApp->removeEventFilter(this);
     lblSimProgress_->hide();
     fitNotes();
+    // Stopped within a week, the panels show what its tasks stored (the
+    // round's results on the ladder).
+    loadPanels();
     displayWeekInfo();
 }
 
