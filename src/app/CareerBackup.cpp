@@ -154,6 +154,22 @@ std::string namingTarget(std::string what, const fs::path& staging, const fs::pa
 
 }  // namespace
 
+std::function<void(const fs::path&)> CareerBackup::wholeCareerCheck(const std::string& failed, const std::string& whose,
+                                                                    const fs::path& source) const {
+    return [this, failed, whose, source](const fs::path& copy) {
+        std::optional<std::string> problem;
+        try {
+            if (checkCareer_) problem = checkCareer_(copy);
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        if (!problem) return;
+        std::string why = namingTarget(*problem, copy, source);
+        if (!why.empty() && why.back() != '.') why += '.';
+        throw CareerBackupError(failed + " " + whose + " " + describe(source) + " is not a whole career: " + why);
+    };
+}
+
 void CareerBackup::replaceWithCopy(const fs::path& from, const fs::path& target, const std::string& failed,
                                    const std::function<void(const fs::path&)>& check) {
     // Built and set aside beside the target under working names, which
@@ -206,7 +222,10 @@ void CareerBackup::backupCareer(const std::string& career) {
     if (!fs::is_directory(source, ec)) {
         throw CareerBackupError("The career folder " + describe(source) + " does not exist");
     }
-    replaceWithCopy(source, backupFolder(career), "The backup of the career \"" + career + "\" could not be written.");
+    const std::string failed = "The backup of the career \"" + career + "\" could not be written.";
+    // Checked on the copy before it takes the old backup's place: a career a
+    // load refuses would otherwise replace the only backup that opens.
+    replaceWithCopy(source, backupFolder(career), failed, wholeCareerCheck(failed, "The career", source));
 }
 
 void CareerBackup::restoreCareer(const std::string& career) {
@@ -218,19 +237,7 @@ void CareerBackup::restoreCareer(const std::string& career) {
     const std::string failed = "The career \"" + career + "\" could not be restored from its backup.";
     // Checked whole before the career is set aside: a backup a load would
     // refuse would otherwise take the place of a career that opens.
-    const auto check = [&](const fs::path& copy) {
-        std::optional<std::string> problem;
-        try {
-            if (checkCareer_) problem = checkCareer_(copy);
-        } catch (const std::exception& e) {
-            problem = e.what();
-        }
-        if (!problem) return;
-        std::string why = namingTarget(*problem, copy, source);
-        if (!why.empty() && why.back() != '.') why += '.';
-        throw CareerBackupError(failed + " The backup " + describe(source) + " is not a whole career: " + why);
-    };
-    replaceWithCopy(source, careerFolder(career), failed, check);
+    replaceWithCopy(source, careerFolder(career), failed, wholeCareerCheck(failed, "The backup", source));
 }
 
 CareerBackup::DeleteOutcome CareerBackup::deleteCareer(const std::string& career) {

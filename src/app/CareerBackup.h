@@ -44,6 +44,8 @@ public:
     bool hasBackup(const std::string& career) const;
 
     // Replaces the career's backup with a copy of the career as it is now.
+    // Throws when the copy is not a career a load would open: the old
+    // backup is then left untouched.
     void backupCareer(const std::string& career);
 
     // Makes the career equal to its backup: files the backup lacks go.
@@ -67,6 +69,11 @@ private:
     // message begins with `failed`, which names the career.
     // `check`, when given, runs on the whole copy before the target is set
     // aside.
+    // Throws, naming `source` as `whose` ("The career", "The backup"), when a
+    // copy of it is not a career a load would open.
+    std::function<void(const std::filesystem::path&)> wholeCareerCheck(const std::string& failed,
+                                                                       const std::string& whose,
+                                                                       const std::filesystem::path& source) const;
     void replaceWithCopy(const std::filesystem::path& from, const std::filesystem::path& target,
                          const std::string& failed,
                          const std::function<void(const std::filesystem::path&)>& check = {});

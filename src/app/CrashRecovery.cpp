@@ -58,12 +58,16 @@ void finishDeletes(const GameFolder& folder, std::vector<std::string>& notes) {
         const fs::path backup = folder.backup() / pathFromName(*career);
         // A missing backup is no failure: is_directory leaves its ENOENT in ec.
         std::error_code lookEc;
-        ec = fs::is_directory(backup, lookEc) ? removeTree(backup) : std::error_code{};
+        const bool hadBackup = fs::is_directory(backup, lookEc);
+        ec = hadBackup ? removeTree(backup) : std::error_code{};
         if (!ec) fs::remove_all(entry, ec);
-        notes.push_back(ec ? "The delete of the career \"" + *career +
-                                 "\" was cut short and could not be finished: " + utf8ToCp1252(ec.message()) + "."
-                           : "The delete of the career \"" + *career +
-                                 "\" was cut short; the career and its backup have now been deleted.");
+        const std::string cutShort = "The delete of the career \"" + *career + "\" was cut short";
+        if (ec) {
+            notes.push_back(cutShort + " and could not be finished: " + utf8ToCp1252(ec.message()) + ".");
+        } else {
+            notes.push_back(cutShort + (hadBackup ? "; the career and its backup have now been deleted."
+                                                  : "; the career has now been deleted."));
+        }
     }
 }
 
@@ -151,7 +155,7 @@ void removeStaged(const fs::path& root) {
     std::vector<fs::path> doomed;
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
     for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
-        if (isStagingName(it->path().filename().string()) || isOldArchiveCopy(it->path())) {
+        if (isStagedLeftover(it->path().filename().string()) || isOldArchiveCopy(it->path())) {
             doomed.push_back(it->path());
             it.disable_recursion_pending();
         }

@@ -80,7 +80,7 @@ inline void expectSoundFiles(const fs::path& gameRoot, const fs::path& careerRoo
                              DatabaseStamps* checked = nullptr) {
     for (const auto& e : fs::recursive_directory_iterator(gameRoot)) {
         const fs::path& p = e.path();
-        EXPECT_FALSE(isStagingName(p.filename().string())) << when << ": " << p;
+        EXPECT_FALSE(isStagedLeftover(p.filename().string())) << when << ": " << p;
         EXPECT_FALSE(isPendingStageName(p.filename().string())) << when << ": " << p;
         const auto inCareer =
             std::mismatch(careerRoot.begin(), careerRoot.end(), p.begin(), p.end()).first == careerRoot.end();

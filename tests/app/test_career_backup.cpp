@@ -254,8 +254,11 @@ TEST(CareerBackupDatabases, RealDatabasesAreCopiedWhole) {
     {
         quendara::Database db(dbFile, quendara::OpenMode::Create);
         db.execScript("CREATE TABLE Ratings (Name TEXT); INSERT INTO Ratings VALUES ('Sam');");
-        // Kept open while the backup runs, as a form might hold it.
-        CareerBackup(season).backupCareer("Cats");
+        // Kept open while the backup runs, as a form might hold it. A
+        // database alone is no career a load would open.
+        CareerBackup(season, quendara::copyDatabaseSnapshot, [](const fs::path&) {
+            return std::optional<std::string>();
+        }).backupCareer("Cats");
     }
     quendara::Database copy(season / "backup" / "Cats" / "data" / "seasonStats.mdb", quendara::OpenMode::ReadOnly);
     EXPECT_EQ(copy.scalar("SELECT Name FROM Ratings").toText(), "Sam");
@@ -314,6 +317,55 @@ TEST(CareerRestoreChecks, ABackupALoadWouldRefuseLeavesTheCareerAsItWas) {
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, (std::vector<std::string>{"Career01", "backup"})) << d.what << ": nothing left beside";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A career a load would refuse is not backed up: the refusal says what it
+// lacks, and the backup that opens stays byte for byte.
+TEST(CareerBackupChecks, ACareerALoadWouldRefuseKeepsTheOldBackup) {
+    quendara::test::CycleCareer c;
+    const fs::path season = c.tmp.path() / "season";
+    const fs::path career = season / "Career01";
+    const fs::path backup = season / "backup" / "Career01";
+    const quendara::CareerPaths paths(career);
+    CareerBackup b(season);
+    b.backupCareer("Career01");
+    const auto sound = tree(backup);
+
+    const struct {
+        const char* what;
+        fs::path file;
+        bool cut;  // cut to half, else removed
+    } damages[] = {
+        {"a club's roster missing", paths.rosters() / "Cats" / "Cats_List.qzp", false},
+        {"a season record cut short", paths.seasonRecordFile(), true},
+    };
+    for (const auto& d : damages) {
+        const std::string kept = readFile(d.file);
+        if (d.cut) {
+            fs::resize_file(d.file, fs::file_size(d.file) / 2);
+        } else {
+            fs::remove(d.file);
+        }
+        try {
+            b.backupCareer("Career01");
+            ADD_FAILURE() << d.what << ": backed up";
+        } catch (const CareerBackupError& e) {
+            const std::string said = e.what();
+            EXPECT_NE(said.find(d.file.filename().string()), std::string::npos) << d.what << ": " << said;
+            EXPECT_NE(said.find(career.string()), std::string::npos) << d.what << ": " << said;
+            EXPECT_EQ(said.find('~'), std::string::npos) << d.what << ": names a working folder: " << said;
+        }
+        EXPECT_TRUE(tree(backup) == sound) << d.what << ": the backup changed";
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(season / "backup")) left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"Career01"}) << d.what << ": nothing left beside";
+        writeFile(d.file, kept);
+    }
+    EXPECT_NO_THROW(b.backupCareer("Career01")) << "the mended career is backed up";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "stats/BrowserOptions.h"
 #include "stats/PlayerGames.h"
 #include "support/KilledChild.h"
+#include "support/ReadOnlyRun.h"
 
 using namespace quendara;
 using namespace quendara::test;
@@ -1222,6 +1223,45 @@ TEST(CareerDamage, AnApostropheInANameLastsThroughASeason) {
     const stats::PlayerGames seen = stats::loadPlayerGames(data, options, name, true);
     ASSERT_TRUE(seen.past.contains(c.firstYear)) << name;
     EXPECT_EQ(static_cast<int>(seen.past.at(c.firstYear).size()), games) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// A year end cut short after its folder was made read-only leaves a
+// journal that cannot be rolled back: the sound database is said to be one
+// the game cannot write, naming the folder, never called damaged; once the
+// folder may be written again the career opens.
+TEST(CareerDamage, ADatabaseInAFolderThatCannotBeWrittenIsSaidSoNotDamaged) {
+    CycleCareer c;
+    const fs::path data = c.root / kCurrentFolder / kDataFolder;
+    const fs::path stats = data / kSeasonStatsDb;
+    ASSERT_EQ(careerLoadRefusal(c.root), std::nullopt);
+    // Written past what the cache holds, so the file changes before the
+    // commit the kill stops.
+    const ChildRun run = runKilledAt(
+        [&] {
+            Database db(stats);
+            db.execScript("PRAGMA cache_size = 4");
+            Transaction t = db.transaction();
+            db.execScript(
+                "CREATE TABLE Filler (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                "WHERE i < 2000) INSERT INTO Filler SELECT randomblob(500) FROM n;");
+            t.commit();
+        },
+        killAt("commit", 1));
+    ASSERT_TRUE(run.killed);
+    ASSERT_TRUE(fs::exists(stats.string() + "-journal"));
+
+    const std::string said =
+        runWithFolderReadOnly(c.root, [&] { return careerLoadRefusal(c.root).value_or("opened"); });
+    EXPECT_NE(said.find("cannot be written"), std::string::npos) << said;
+    EXPECT_NE(said.find(data.string()), std::string::npos) << said;
+    EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+
+    EXPECT_EQ(careerLoadRefusal(c.root), std::nullopt) << "the journal rolls back once it can";
+    EXPECT_FALSE(Database(stats, OpenMode::ReadOnly).hasTable("Filler"));
 }
 
 }  // namespace

@@ -68,6 +68,28 @@ TEST_F(CrashRecoveryTest, StagedFilesAndFoldersAreRemovedAndNothingElse) {
     for (const auto& k : kept) EXPECT_EQ(read(k), "keep") << k;
 }
 
+// A kill while a staged database is written leaves its journal beside it;
+// the journal goes with it, or alone once the database went at an earlier
+// start. A journal of any other database may be all that undoes a half
+// write, and stays.
+TEST_F(CrashRecoveryTest, AStagedDatabasesJournalGoesWithItAndNoOtherJournal) {
+    const fs::path history = folder.careerHistory("Blues");
+    const fs::path staged = stagingPath(history / "2020.mdb");
+    const fs::path doomed[] = {staged, fs::path(staged.string() + "-journal"),
+                               fs::path(stagingPath(history / "2019.mdb").string() + "-journal"),
+                               fs::path(stagingPath(folder.data() / "careerStats.mdb").string() + "-wal"),
+                               fs::path(stagingPath(folder.data() / "careerStats.mdb").string() + "-shm")};
+    const fs::path kept[] = {history / "2020.mdb-journal",           history / "~2020.mdb-journal",
+                             history / "~2020.mdb.tmp12345-journal", history / "~2020.mdb.pend123456-journal",
+                             folder.data() / "x.tmp123456-journal",  fs::path(staged.string() + "-journal.txt")};
+    for (const auto& d : doomed) write(d, "half");
+    for (const auto& k : kept) write(k, "keep");
+
+    EXPECT_TRUE(recoverGameFolder(folder).empty());
+    for (const auto& d : doomed) EXPECT_FALSE(fs::exists(d)) << d;
+    for (const auto& k : kept) EXPECT_EQ(read(k), "keep") << k;
+}
+
 TEST_F(CrashRecoveryTest, ASwapCaughtBetweenItsRenamesIsRolledBack) {
     const fs::path work = folder.backup();
     struct Case {
@@ -98,12 +120,17 @@ TEST_F(CrashRecoveryTest, ASwapCaughtBetweenItsRenamesIsRolledBack) {
 }
 
 // A delete cut short after the career's rename is finished at the next
-// start, whether the career had a backup or not, and told that once.
+// start, whether the career had a backup or not, and told that once,
+// naming only what was deleted.
 TEST_F(CrashRecoveryTest, ADeleteCutShortIsFinishedAndToldOnce) {
     const struct {
         const char* what;
         bool backup;
-    } cases[] = {{"with a backup", true}, {"without a backup", false}};
+        const char* told;
+    } cases[] = {
+        {"with a backup", true, "\"Blues\" was cut short; the career and its backup have now been deleted."},
+        {"without a backup", false, "\"Blues\" was cut short; the career has now been deleted."},
+    };
     for (const auto& c : cases) {
         const fs::path deleting = workingPath(folder.career("Blues"), WorkTag::Deleting);
         write(deleting / "current" / "data" / "seasonStats.mdb", "career");
@@ -112,9 +139,7 @@ TEST_F(CrashRecoveryTest, ADeleteCutShortIsFinishedAndToldOnce) {
 
         const auto first = recoverGameFolder(folder);
         ASSERT_EQ(first.size(), 1u) << c.what;
-        EXPECT_NE(first[0].find("\"Blues\" was cut short; the career and its backup have now been deleted"),
-                  std::string::npos)
-            << c.what << ": " << first[0];
+        EXPECT_TRUE(first[0].ends_with(c.told)) << c.what << ": " << first[0];
         EXPECT_FALSE(fs::exists(deleting)) << c.what;
         EXPECT_FALSE(fs::exists(folder.backup() / "Blues")) << c.what;
         EXPECT_TRUE(recoverGameFolder(folder).empty()) << c.what << ": told again";

@@ -58,7 +58,7 @@ std::vector<fs::path> entriesUnder(const fs::path& root) {
 void expectSoundFolder(const fs::path& root, const std::string& when) {
     for (const fs::path& p : entriesUnder(root)) {
         const std::string name = p.filename().string();
-        EXPECT_FALSE(isStagingName(name)) << when << ": " << p;
+        EXPECT_FALSE(isStagedLeftover(name)) << when << ": " << p;
         if (p.extension() == ".mdb") {
             Database db(p, OpenMode::ReadOnly);
             EXPECT_EQ(db.scalar("PRAGMA integrity_check").toText(), "ok") << when << ": " << p;
@@ -205,7 +205,7 @@ std::string careerState(const fs::path& career) {
 }
 
 // The careers here are marked files, not careers a load opens.
-CareerBackup restoreOf(const GameFolder& folder) {
+CareerBackup markedBackup(const GameFolder& folder) {
     return CareerBackup(folder.season(), copyDatabaseSnapshot,
                         [](const fs::path&) { return std::optional<std::string>(); });
 }
@@ -214,18 +214,18 @@ TEST_F(KillDuringWrites, RestoreOfACareer) {
     const auto prepare = [](const GameFolder& folder) {
         folder.ensureCreated();
         writeCareer(folder.career("Blues"), "backup");
-        CareerBackup(folder.season()).backupCareer("Blues");
+        markedBackup(folder).backupCareer("Blues");
         writeCareer(folder.career("Blues"), "played");
     };
     test::TempDir timing;
     prepare(GameFolder(timing.path()));
-    const long all = test::countMoments([&] { restoreOf(GameFolder(timing.path())).restoreCareer("Blues"); });
+    const long all = test::countMoments([&] { markedBackup(GameFolder(timing.path())).restoreCareer("Blues"); });
     ASSERT_EQ(careerState(GameFolder(timing.path()).career("Blues")), "backup");
     for (const long at : killPoints(all, 10)) {
         test::TempDir dir;
         const GameFolder folder(dir.path());
         prepare(folder);
-        runKilled([&] { restoreOf(folder).restoreCareer("Blues"); }, at);
+        runKilled([&] { markedBackup(folder).restoreCareer("Blues"); }, at);
         recoverGameFolder(folder);
         ASSERT_TRUE(fs::is_directory(folder.career("Blues"))) << "the career is never missing";
         const std::string state = careerState(folder.career("Blues"));
@@ -317,7 +317,7 @@ TEST_F(KillDuringWrites, DeleteOfACareer) {
     const auto prepare = [](const GameFolder& folder) {
         folder.ensureCreated();
         writeCareer(folder.career("Blues"), "played");
-        CareerBackup(folder.season()).backupCareer("Blues");
+        markedBackup(folder).backupCareer("Blues");
     };
     const auto remove = [](const GameFolder& folder) { (void)CareerBackup(folder.season()).deleteCareer("Blues"); };
     test::TempDir timing;

@@ -1,6 +1,12 @@
 #include "app/ui/GameFolderLock.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "data/FileNames.h"
@@ -11,35 +17,49 @@ namespace quendara {
 
 namespace {
 
-QString lockFileName(const GameFolder& folder) {
-    return QString::fromStdString((folder.root() / pathFromName(kGameLockFile)).string());
-}
+QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
 }  // namespace
 
-GameFolderLock::GameFolderLock(const GameFolder& folder) : lock_(lockFileName(folder)) {
-    // Held for hours: only a holder that no longer runs makes the lock stale,
-    // never its age.
-    lock_.setStaleLockTime(0);
-}
+GameFolderLock::GameFolderLock(const GameFolder& folder) : file_(folder.root() / pathFromName(kGameLockFile)) {}
 
-GameFolderLock::~GameFolderLock() = default;
+GameFolderLock::~GameFolderLock() {
+    // Closing lets go of the lock. The file stays: removed, a start that has
+    // it open would lock a file no later start can see.
+    if (fd_ >= 0) ::close(fd_);
+}
 
 bool GameFolderLock::tryLock() {
     problem_.clear();
-    if (lock_.tryLock(0)) return true;
-    switch (lock_.error()) {
-    case QLockFile::LockFailedError:
-        // A lock an unreadable file names no holder to ask after (a power
-        // cut can leave it empty): it is removed only when no process holds
-        // it open and locked, as a running game does.
-        return lock_.removeStaleLockFile() && lock_.tryLock(0);
-    case QLockFile::PermissionError: problem_ = QStringLiteral("permission denied"); return false;
-    case QLockFile::NoError:
-    case QLockFile::UnknownError: break;
+    if (fd_ >= 0) return true;
+    // Opened as it is, never made afresh nor removed, so no start can take
+    // away a lock another has just taken; not handed to programs the game
+    // starts, which would hold it after the game ends.
+    const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem_ = systemReason(errno);
+        return false;
     }
-    problem_ = QStringLiteral("the system refused to make it");
-    return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK) problem_ = systemReason(err);
+        return false;
+    }
+    // A folder the game cannot write would fail at the first save; a lock
+    // file left in it can still be opened, so the folder is asked too.
+    if (::access(file_.parent_path().c_str(), W_OK) != 0) {
+        problem_ = QStringLiteral("the folder cannot be written: ") + systemReason(errno);
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    // The holder's process for a person who looks; the lock is the system's.
+    const std::string holder = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd_, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd_, holder.data(), holder.size(), 0);
+    }
+    return true;
 }
 
 std::unique_ptr<GameFolderLock> lockGameFolder(const GameFolder& folder, Prompts& prompts) {
@@ -55,7 +75,7 @@ std::unique_ptr<GameFolderLock> lockGameFolder(const GameFolder& folder, Prompts
                                       "made (%3), so the game could not tell whether another game runs on the "
                                       "folder, and does not start on it. Make the folder one the game may write "
                                       "to, or set QUENDARA_HOME to another folder.")
-                           .arg(root, lockFileName(folder), why),
+                           .arg(root, QString::fromStdString(lock->file().string()), why),
                        Prompts::Icon::Warning);
         return nullptr;
     }

@@ -3,9 +3,9 @@
 // One running game to a game folder: two games on one folder would write
 // over each other's careers and remove each other's files as leftovers.
 
-#include <QLockFile>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 
 namespace quendara {
@@ -13,7 +13,9 @@ namespace quendara {
 class GameFolder;
 class Prompts;
 
-// Held for the whole run. A lock no running game holds is taken over.
+// Held for the whole run: the system's lock on the open lock file, which
+// goes with the process that holds it, so a lock no running game holds is
+// taken over whatever the file holds.
 class GameFolderLock {
 public:
     explicit GameFolderLock(const GameFolder& folder);
@@ -22,15 +24,18 @@ public:
     GameFolderLock& operator=(const GameFolderLock&) = delete;
 
     // True when this game now holds the folder. False when another running
-    // game holds it, or when the lock file cannot be made (problem() says
-    // why): a game that cannot lock its folder cannot tell it is alone.
+    // game holds it, or when the lock cannot be made (problem() says why):
+    // a game that cannot lock its folder cannot tell it is alone.
     bool tryLock();
 
-    // Why the lock file could not be made; empty when another game holds it.
+    // Why the lock could not be made; empty when another game holds it.
     const QString& problem() const { return problem_; }
 
+    const std::filesystem::path& file() const { return file_; }
+
 private:
-    QLockFile lock_;
+    std::filesystem::path file_;
+    int fd_ = -1;
     QString problem_;
 };
 

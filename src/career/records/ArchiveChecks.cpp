@@ -169,7 +169,8 @@ ArchiveCheck checkArchive(const fs::path& archive, const std::vector<std::string
     }
     // Read once here: a long career's archives would otherwise stay open
     // through the load, each with its hundreds of tables and a full cache.
-    if (auto problem = checkDatabaseFile(archive, tables, true)) return {std::move(problem), true};
+    if (auto problem = findDatabaseProblem(archive, tables, true))
+        return {std::move(problem->what), true, problem->noAccess};
     if (now) {
         if (now->contentHash == 0) now->contentHash = contentHashOf(archive, now->size);
         restamp(archive, *now, fresh);

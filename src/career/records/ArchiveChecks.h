@@ -69,6 +69,7 @@ void keepArchiveStamps(const std::filesystem::path& historyFolder, const Archive
 struct ArchiveCheck {
     std::optional<std::string> problem;  // what is wrong, if anything
     bool readInFull = false;             // checked in full now, not by its stamp
+    bool noAccess = false;               // the problem is a file or folder the game may not use
 };
 
 // Checks an archive in full unless `kept` holds its stamp as it is now, or

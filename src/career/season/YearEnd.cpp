@@ -45,8 +45,10 @@ void checkArchives(const fs::path& history, int year) {
     ArchiveStamps checked;
     for (const ArchiveKind& a : archivesOfYear(year)) {
         const fs::path file = history / a.name;
-        if (auto problem = checkArchive(file, a.tables, {}, checked).problem)
-            throw GameError("The season's archive " + file.string() + " is damaged: " + *problem + ".");
+        const ArchiveCheck check = checkArchive(file, a.tables, {}, checked);
+        if (check.problem)
+            throw GameError("The season's archive " + file.string() +
+                            (check.noAccess ? " cannot be opened: " : " is damaged: ") + *check.problem + ".");
     }
     keepArchiveStamps(history, checked);
 }

@@ -362,8 +362,10 @@ std::optional<std::string> checkCareerDatabases(const fs::path& careerRoot) {
         const auto found = resolveNoCase(d.folder, d.name);
         const fs::path file = found ? *found : d.folder / pathFromName(d.name);
         if (!found) return "The career's database " + file.string() + " is missing.";
-        if (auto problem = checkDatabaseFile(file, d.tables)) {
-            return "The career's database " + file.string() + " is damaged: " + *problem + ".";
+        if (auto problem = findDatabaseProblem(file, d.tables)) {
+            if (problem->noAccess)
+                return "The career's database " + file.string() + " cannot be opened: " + problem->what + ".";
+            return "The career's database " + file.string() + " is damaged: " + problem->what + ".";
         }
     }
     return std::nullopt;
@@ -518,7 +520,8 @@ std::optional<std::string> checkCareerArchives(const fs::path& careerRoot, const
             if (!found) return "The archive of " + text(year) + ", " + file.string() + ", is missing.";
             const ArchiveCheck check = checkArchive(file, a.tables, kept, fresh);
             if (check.problem)
-                return "The archive of " + text(year) + ", " + file.string() + ", is damaged: " + *check.problem + ".";
+                return "The archive of " + text(year) + ", " + file.string() +
+                       (check.noAccess ? ", cannot be opened: " : ", is damaged: ") + *check.problem + ".";
             readInFull = readInFull || check.readInFull;
             files.push_back(file);
         }

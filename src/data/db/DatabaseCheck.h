@@ -20,4 +20,17 @@ std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file, 
 std::optional<std::string> checkDatabaseFile(const std::filesystem::path& file,
                                              const std::vector<std::string>& requiredTables, bool readOnce = false);
 
+struct DatabaseProblem {
+    std::string what;
+    // The file, its journal or its folder cannot be read or written (`what`
+    // names which): nothing says the database is damaged.
+    bool noAccess = false;
+};
+
+// The same, telling a database the game may not read or write from a
+// damaged one.
+std::optional<DatabaseProblem> findDatabaseProblem(const std::filesystem::path& file,
+                                                   const std::vector<std::string>& requiredTables,
+                                                   bool readOnce = false);
+
 }  // namespace quendara

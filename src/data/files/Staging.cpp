@@ -81,6 +81,13 @@ fs::path stagingPath(const fs::path& finalPath) { return workingPath(finalPath, 
 
 bool isStagingName(std::string_view name) { return hasTag(name, WorkTag::Staged); }
 
+bool isStagedLeftover(std::string_view name) {
+    for (const std::string_view side : {"-journal", "-wal", "-shm"}) {
+        if (name.ends_with(side)) return isStagingName(name.substr(0, name.size() - side.size()));
+    }
+    return isStagingName(name);
+}
+
 fs::path pendingStagePath(const fs::path& finalPath) { return workingPath(finalPath, WorkTag::Pending); }
 
 bool isPendingStageName(std::string_view name, std::string_view finalName) {

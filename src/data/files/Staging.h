@@ -41,6 +41,11 @@ std::filesystem::path stagingPath(const std::filesystem::path& finalPath);
 // True for a name stagingPath makes, and only for such a name.
 bool isStagingName(std::string_view fileName);
 
+// True for a staging name or for the journal, write-ahead or shared-memory
+// file SQLite keeps beside a database under one: what a killed run leaves,
+// which the start-up tidy removes together.
+bool isStagedLeftover(std::string_view fileName);
+
 // <folder>/~<name>.pendNNNNNN: a file written before the commit of the list
 // that names it, renamed into place after. Start-up leaves such a name
 // alone (the list may be committed); a career's load removes those its

@@ -12,15 +12,22 @@
 
 #include <fcntl.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
+#include <functional>
+#include <latch>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ui/GameFolderLock.h"
 #include "data/GameFolder.h"
+#include "support/ReadOnlyRun.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -145,20 +152,103 @@ TEST(OneGamePerFolder, ALockIsTakenOverExactlyWhenNoRunningGameHoldsIt) {
     }
 }
 
-// A lock file that cannot be made is said, and the game does not run on a
-// folder it cannot lock.
+// A lock file that cannot be made is said, with the reason, and the game
+// does not run on a folder it cannot lock.
 TEST(OneGamePerFolder, ALockThatCannotBeMadeIsSaidAndTheGameDoesNotRun) {
-    const test::TempDir dir;
-    const fs::path root = dir.path() / "game";
-    std::ofstream(root) << "a file where the folder should be";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& root)> arrange;
+        const char* reason;
+    } cases[] = {
+        {"a file where the folder should be",
+         [](const fs::path& root) { std::ofstream(root) << "a file where the folder should be"; }, "Not a directory"},
+        {"a folder where the lock should be",
+         [](const fs::path& root) { fs::create_directories(root / "quendara.lock"); }, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir dir;
+        const fs::path root = dir.path() / "game";
+        c.arrange(root);
 
-    const Start start = startGame(root);
-    EXPECT_FALSE(start.wentOn) << start.output;
-    EXPECT_EQ(start.exitCode, 1) << start.output;
-    EXPECT_NE(start.output.find("box: Quendara: Quendara cannot lock the game folder"), std::string::npos)
-        << start.output;
-    EXPECT_NE(start.output.find((root / "quendara.lock").string()), std::string::npos) << start.output;
-    EXPECT_EQ(start.output.find("already running"), std::string::npos) << start.output;
+        const Start start = startGame(root);
+        EXPECT_FALSE(start.wentOn) << c.what << ":\n" << start.output;
+        EXPECT_EQ(start.exitCode, 1) << c.what << ":\n" << start.output;
+        EXPECT_NE(start.output.find("box: Quendara: Quendara cannot lock the game folder"), std::string::npos)
+            << c.what << ":\n"
+            << start.output;
+        EXPECT_NE(start.output.find((root / "quendara.lock").string()), std::string::npos) << start.output;
+        EXPECT_NE(start.output.find(c.reason), std::string::npos) << c.what << ":\n" << start.output;
+        EXPECT_EQ(start.output.find("already running"), std::string::npos) << c.what << ":\n" << start.output;
+    }
+}
+
+// A read-only folder is one the game cannot run on, whether or not a lock
+// file was left in it: said as such, never as a game already running.
+TEST(OneGamePerFolder, AReadOnlyFolderIsSaidWithOrWithoutALeftoverLock) {
+    const struct {
+        const char* what;
+        bool leftover;
+        bool lockWritable;  // the folder read-only, its leftover lock not
+    } cases[] = {
+        {"without a lock", false, false},
+        {"with a leftover lock", true, false},
+        {"with a leftover lock still writable", true, true},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir dir;
+        const GameFolder folder(dir.path() / "game");
+        fs::create_directories(folder.root());
+        const fs::path lockFile = folder.root() / "quendara.lock";
+        if (c.leftover) std::ofstream(lockFile) << "";
+        const std::string said = test::runWithFolderReadOnly(folder.root(), [&] {
+            if (c.lockWritable) fs::permissions(lockFile, fs::perms::owner_write, fs::perm_options::add);
+            test::ScriptedPrompts prompts;
+            const bool locked = lockGameFolder(folder, prompts) != nullptr;
+            const auto texts = prompts.said();
+            return (locked ? std::string("locked") : std::string()) + (texts.empty() ? "" : texts.back());
+        });
+        const char* what = c.what;
+        EXPECT_NE(said.find("Quendara cannot lock the game folder"), std::string::npos) << what << ": " << said;
+        EXPECT_NE(said.find(folder.root().string()), std::string::npos) << what << ": " << said;
+        EXPECT_NE(said.find("Permission denied"), std::string::npos) << what << ": " << said;
+        EXPECT_EQ(said.find("already running"), std::string::npos) << what << ": " << said;
+    }
+}
+
+// Starts at once on a folder with a lock left over: exactly one runs,
+// whatever the leftover holds, and the others are told a game runs.
+TEST(OneGamePerFolder, OfStartsAtOnceExactlyOneTakesTheFolder) {
+    constexpr int kStarts = 5;
+    constexpr int kRounds = 150;
+    const char* const leftovers[] = {nullptr, "", "12345\nsomehost\nquendara\n"};
+    for (const char* leftover : leftovers) {
+        for (int round = 0; round < kRounds; ++round) {
+            const test::TempDir dir;
+            const GameFolder folder(dir.path() / "game");
+            fs::create_directories(folder.root());
+            if (leftover != nullptr) std::ofstream(folder.root() / "quendara.lock") << leftover;
+            std::latch ready(kStarts);
+            std::latch tried(kStarts);
+            std::array<int, kStarts> won{};
+            std::array<std::string, kStarts> problems;
+            std::vector<std::thread> starts;
+            for (int i = 0; i < kStarts; ++i) {
+                starts.emplace_back([&, i] {
+                    GameFolderLock lock(folder);
+                    ready.arrive_and_wait();
+                    won[static_cast<std::size_t>(i)] = lock.tryLock() ? 1 : 0;
+                    problems[static_cast<std::size_t>(i)] = lock.problem().toStdString();
+                    // Held until every start has tried, as a running game holds it.
+                    tried.arrive_and_wait();
+                });
+            }
+            for (std::thread& t : starts) t.join();
+            const std::string what = std::string(leftover == nullptr ? "no lock" : "a lock of \"") +
+                                     (leftover == nullptr ? "" : leftover) + "\", round " + std::to_string(round);
+            ASSERT_EQ(std::accumulate(won.begin(), won.end(), 0), 1) << what;
+            for (const std::string& p : problems) ASSERT_EQ(p, "") << what;
+        }
+    }
 }
 
 }  // namespace
