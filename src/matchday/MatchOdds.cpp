@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <ostream>
 
 #include "data/FileNames.h"
 #include "data/GameError.h"
@@ -44,6 +45,10 @@ OddsPrices oddsBand(long d) {
 std::string oddsText(int hundredths) {
     const int cents = hundredths % 100;
     return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+}
+
+void PrintTo(const MatchOdds& odds, std::ostream* os) {
+    *os << "{home " << oddsText(odds.home) << ", away " << oddsText(odds.away) << "}";
 }
 
 double parseOdds(const std::string& text) {

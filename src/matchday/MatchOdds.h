@@ -3,6 +3,7 @@
 // Betting odds of a match from the strength of the two selected sides.
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 
 #include "data/records/TeamList.h"
@@ -18,6 +19,9 @@ struct MatchOdds {
 
     bool operator==(const MatchOdds&) const = default;
 };
+
+// Both prices as they are shown, for test failures.
+void PrintTo(const MatchOdds& odds, std::ostream* os);
 
 struct OddsPrices {
     int favourite;  // hundredths

@@ -3,6 +3,7 @@
 // file and why, and nothing of the career is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -236,6 +237,19 @@ TEST(CareerDamage, EachDamagedFileIsNamedAtLoadAndLeftAsItWas) {
         cases.push_back({file.string() + " a folder", file, "a folder stands in its place",
                          [file](const fs::path& g) { damage(g / file, Damage::Folder); }});
     }
+    // A record that reads short of its file: bytes added at its end, or
+    // zeroed from its first stored value on so that it ends early.
+    for (const std::size_t f : {0, 6, 7}) {
+        cases.push_back({files[f].string() + " with bytes after it", files[f], "bytes after the record",
+                         [file = files[f]](const fs::path& g) { writeBytes(g / file, bytesOf(g / file) + "tail"); }});
+    }
+    cases.push_back({"teamdata.dat with 256 bytes zeroed", files[7], "damaged file", [&](const fs::path& g) {
+                         std::string bytes = bytesOf(g / files[7]);
+                         const std::size_t from = bytes.find_first_not_of('\0');
+                         ASSERT_LT(from + 256, bytes.size());
+                         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), 256, '\0');
+                         writeBytes(g / files[7], bytes);
+                     }});
     cases.push_back({"settings zone value 250", files.back(), "(250) is not from 0 to 100", [&](const fs::path& g) {
                          SettingsRecord s = factorySettings();
                          s.areaTable[2][1][5] = 250;
@@ -615,6 +629,15 @@ TEST(CareerDamage, EachDamageFoundAtLoadIsNamedBeforeAnythingIsWritten) {
           [&](FixtureFile& f) { slot(f.seasonRounds, 7, false, 1) = home(7, 1); });
     pairs("a club twice in a round", "plays twice in season round 7",
           [&](FixtureFile& f) { slot(f.seasonRounds, 7, true, 2) = home(7, 1); });
+    // A club twice in a round of the cup or the finals is as wrong.
+    pairs("a club twice in a pre-season round", "plays twice in pre-season round 2", [&](FixtureFile& f) {
+        slot(f.preseasonRounds, 2, true, 1) = home(7, 1);
+        slot(f.preseasonRounds, 2, false, 2) = home(7, 1);
+    });
+    pairs("a club twice in a finals week", "plays twice in finals week 2", [&](FixtureFile& f) {
+        slot(f.finalsRounds, 2, true, 1) = home(7, 1);
+        slot(f.finalsRounds, 2, true, 2) = home(7, 1);
+    });
     pairs("a club the career lacks", "season round 3 names Tigerz, who is not one of the career's clubs",
           [&](FixtureFile& f) { slot(f.seasonRounds, 3, true, 2) = "Tigerz"; });
     pairs("a match of one club", "match 1 of season round 5 has one club only",
@@ -1120,6 +1143,18 @@ TEST(CareerDamage, EachDamageOfAPlayedCareerIsNamedBeforeAnythingIsWritten) {
     ASSERT_FALSE(traded.empty()) << "no player moved onward between the trade week and the draft";
     older("after draft", "before trades", lists / traded / clubListFile(traded), clubListFile(traded),
           "whom the career lists at");
+    // A later copy of the season statistics, as another career of the same
+    // league would be: the files it is checked against one by one agree with
+    // the rest, so it is the one named.
+    const std::string oddStats = seasonStats + " is another career's or another week's copy";
+    older("round 6", "round 11", data / kSeasonStatsDb, seasonStats, oddStats);
+    cases.push_back(
+        {"before trades", "a later seasonStats.mdb whose trade week traded a pick", seasonStats, oddStats,
+         [from = p.kept.at("after draft"), db = data / kSeasonStatsDb, year = first + 1](const fs::path& g) {
+             fs::copy_file(from / db, g / db, fs::copy_options::overwrite_existing);
+             Database(g / db).exec("UPDATE TradeWeekStored SET Picks = 1, PickList = ? WHERE Year = ?",
+                                   {std::string("1\tCrows\tCats"), year});
+         }});
     // Another career's season statistics: its players are on no roster here.
     CycleCareer other;
     const fs::path otherStats = other.root / kCurrentFolder / kDataFolder / kSeasonStatsDb;

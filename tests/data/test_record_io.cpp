@@ -214,17 +214,19 @@ private:
 
 }  // namespace
 
-// A write killed once its bytes are down or as they take the file's name,
-// or one the disk refuses part way, leaves the old file's bytes.
+// A write killed as its bytes are flushed, once they are down or as they
+// take the file's name, or one the disk refuses part way, leaves the old
+// file's bytes. The flush comes once a write, before the rename.
 TEST(RecordIO, AWriteKilledOrRefusedLeavesTheOldBytes) {
     const std::string before = "the season as it was", after = "the season as it is now, a little longer";
-    for (const char* moment : {"write", "rename"}) {
+    for (const char* moment : {"sync", "write", "rename"}) {
         test::TempDir dir;
         const auto file = dir.path() / "SeasonData.dat";
         writeFileAtomic(file, before);
         const test::ChildRun run = test::runKilledAt([&] { writeFileAtomic(file, after); }, test::killAt(moment, 1));
         EXPECT_TRUE(run.killed) << moment;
         EXPECT_EQ(textOf(file), before) << moment;
+        EXPECT_EQ(test::countMoments([&] { writeFileAtomic(file, after); }, moment), 1) << moment;
     }
     test::TempDir dir;
     const auto file = dir.path() / "SeasonData.dat";

@@ -124,16 +124,16 @@ TEST_F(UpkeepTest, SyncKeepsListedPlayersAndTakesTheirRatings) {
     const TeamListFile cats = readTeamList(nullptr, roster, "Cats");
     EXPECT_TRUE(cats.players[0].name.empty());
 
-    // "in": list type from Ratings, back on the list, contract untouched.
+    // "in": list type and contract from Ratings, back on the list.
     const PlayerRecord& tom = cats.players[1];
     EXPECT_EQ(tom.lineupType, "n");
     EXPECT_EQ(tom.available, -1);
     EXPECT_EQ(tom.onInjuredList, 0);
-    EXPECT_EQ(tom.contract, 2);
-    EXPECT_DOUBLE_EQ(tom.salary, 100000);
+    EXPECT_EQ(tom.contract, 3);
+    EXPECT_DOUBLE_EQ(tom.salary, 300000);
     EXPECT_EQ(tom.pno, 9);
     EXPECT_EQ(tom.clubVotes, 0);
-    EXPECT_EQ(tom.mood, 1);
+    EXPECT_EQ(tom.mood, 4);
 
     // Any other type: the contract comes over and sets the mood.
     const PlayerRecord& sam = cats.players[2];
@@ -158,6 +158,40 @@ TEST_F(UpkeepTest, SyncKeepsListedPlayersAndTakesTheirRatings) {
     EXPECT_EQ(noRow.available, 0);
     EXPECT_EQ(noRow.onInjuredList, -1);
     EXPECT_EQ(noRow.pno, 44);
+}
+
+// Whatever his roster type, injured or a promoted rookie among them, a
+// listed player's contract is the database's: a stale one would show the
+// contract screens a deal that is not there, and lose him at the next
+// roll-over.
+TEST_F(UpkeepTest, EveryRosterTypeTakesItsContractFromRatings) {
+    const std::vector<std::string> types = {"n", "v", "r", "in", "iv", "pr"};
+    std::vector<PlayerRecord> players;
+    std::vector<std::string> names;
+    for (const std::string& type : types) {
+        const std::string name = "Player " + type;
+        addRatings({"Cats", name, "r", 5, 1, 1, 104000, 110000});
+        PlayerRecord stale = player(name, type, 2);
+        stale.salary = 0;
+        stale.pendingContract = 0;
+        stale.pendingSalary = 0;
+        players.push_back(stale);
+        names.push_back(name);
+    }
+    writeClub("Cats", players, names);
+    writeClub("Swans", {}, {});
+    syncTeamLists(career, roster, clubs);
+    const TeamListFile cats = readTeamList(nullptr, roster, "Cats");
+    ASSERT_EQ(cats.players.size(), types.size() + 1);
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const PlayerRecord& p = cats.players[i + 1];
+        EXPECT_EQ(p.contract, 1) << types[i];
+        EXPECT_DOUBLE_EQ(p.salary, 104000) << types[i];
+        EXPECT_EQ(p.pendingContract, 1) << types[i];
+        EXPECT_DOUBLE_EQ(p.pendingSalary, 110000) << types[i];
+        EXPECT_EQ(p.mood, 6) << types[i];
+        EXPECT_EQ(p.lineupType, "r") << types[i];
+    }
 }
 
 TEST_F(UpkeepTest, MoodFollowsTheContractLeft) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -193,6 +195,57 @@ TEST(RosterRecord, RowBuildsTheRecordOnTheInternalScale) {
     EXPECT_EQ(p.defaultAreaFF, (AreaGroup{80, 60, 20, 25, 15}));
     EXPECT_EQ(p.storedAreaFF, p.defaultAreaFF);
     EXPECT_EQ(p.storedAreaR, p.defaultAreaR);
+}
+
+// Each scaled rating with a value no other rating of its scale has, so
+// that two ratings trading places in either direction of the mapping show.
+TEST(RosterRecord, EveryScaledRatingMapsToItsOwnFieldBothWays) {
+    struct Rating {
+        const char* name;
+        std::int16_t RatingsRow::*stored;
+        float PlayerRecord::*internal;
+        int kind;
+        std::int16_t value;  // stored
+    };
+    const Rating ratings[] = {
+        {"crumbs", &RatingsRow::crumbs, &PlayerRecord::crumbs, 1, 40},
+        {"longKick", &RatingsRow::longKick, &PlayerRecord::longKick, 1, 42},
+        {"shortKick", &RatingsRow::shortKick, &PlayerRecord::shortKick, 1, 44},
+        {"markContest", &RatingsRow::markContest, &PlayerRecord::markContest, 1, 46},
+        {"markUncontest", &RatingsRow::markUncontest, &PlayerRecord::markUncontest, 1, 48},
+        {"hBall", &RatingsRow::hBall, &PlayerRecord::hBall, 1, 50},
+        {"tack", &RatingsRow::tack, &PlayerRecord::tack, 1, 52},
+        {"strength", &RatingsRow::strength, &PlayerRecord::strength, 1, 54},
+        {"speed", &RatingsRow::speed, &PlayerRecord::speed, 1, 56},
+        {"agility", &RatingsRow::agility, &PlayerRecord::agility, 1, 58},
+        {"ho", &RatingsRow::ho, &PlayerRecord::ho, 1, 60},
+        {"goalAccGrnd", &RatingsRow::goalAccGrnd, &PlayerRecord::goalAccGrnd, 1, 62},
+        {"freeKickTend", &RatingsRow::freeKickTend, &PlayerRecord::freeKickTend, 1, 64},
+        {"discipline", &RatingsRow::discipline, &PlayerRecord::discipline, 1, 66},
+        {"clearance", &RatingsRow::clearance, &PlayerRecord::clearance, 1, 68},
+        {"health", &RatingsRow::health, &PlayerRecord::health, 2, 68},
+        {"goalAccMark", &RatingsRow::goalAccMark, &PlayerRecord::goalAccMark, 3, 39},
+        {"defGrnd", &RatingsRow::defGrnd, &PlayerRecord::defGrnd, 4, 60},
+        {"defAir", &RatingsRow::defAir, &PlayerRecord::defAir, 4, 64},
+        {"defOne", &RatingsRow::defOne, &PlayerRecord::defOne, 4, 72},
+    };
+    RatingsRow row = sampleRow();
+    PlayerRecord record = playerFromRatingsRow(row, std::nullopt);
+    std::map<int, std::set<float>> internals;  // by scale
+    std::map<int, std::set<std::int16_t>> stored;
+    for (const Rating& r : ratings) {
+        row.*r.stored = r.value;
+        record.*r.internal = static_cast<float>(convertRatingIn(row.*r.stored, r.kind));
+        ASSERT_TRUE(internals[r.kind].insert(record.*r.internal).second) << r.name << ": pick values apart";
+        ASSERT_TRUE(stored[r.kind].insert(convertRatingOut(record.*r.internal, r.kind)).second)
+            << r.name << ": pick values apart";
+    }
+    const PlayerRecord in = playerFromRatingsRow(row, std::nullopt);
+    const RatingsRow out = ratingsRowFromPlayer(record, row.name);
+    for (const Rating& r : ratings) {
+        EXPECT_FLOAT_EQ(in.*r.internal, record.*r.internal) << r.name << ", row to record";
+        EXPECT_EQ(out.*r.stored, convertRatingOut(record.*r.internal, r.kind)) << r.name << ", record to row";
+    }
 }
 
 TEST(RosterRecord, NoPlimRowGivesOneHundredInAllSixteen) {

@@ -141,6 +141,8 @@ TEST(MatchOdds, OddsTextReadsBackOnlyAsAPlainNumber) {
     EXPECT_DOUBLE_EQ(parseOdds("1.80"), 1.8);
     EXPECT_DOUBLE_EQ(parseOdds("5.50"), 5.5);
     for (const char* bad : {"", "1,80", "1.80x", "odds"}) EXPECT_THROW(parseOdds(bad), GameError) << bad;
+    // A failed comparison shows the prices, not the bytes.
+    EXPECT_EQ(testing::PrintToString(MatchOdds{180, 1005}), "{home 1.80, away 10.05}");
 }
 
 PlayerRecord player(const std::string& name, float overall) {

@@ -46,6 +46,8 @@ CoachRecord decodeCoachRecord(std::span<const std::uint8_t> bytes, const std::st
     if (!score) r.fail("coach item without seasons");
     c.seasonScore = std::move(*score);
     if (c.seasonScore.size() != c.seasonItems[0].size()) r.fail("coach items of different season counts");
+    // The game writes the record whole: bytes past it are damage.
+    if (r.remaining() != 0) r.fail("bytes after the record");
     return c;
 }
 

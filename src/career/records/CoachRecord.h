@@ -34,8 +34,8 @@ CoachRecord newCoachRecord();
 // Throws std::logic_error when the lists are not all the same length.
 std::vector<std::uint8_t> encodeCoachRecord(const CoachRecord& record);
 // fileName labels errors. A list that is not sized, sized from another
-// lower bound than 0, or sized differently from the others is a damaged
-// file; bytes after the record are ignored.
+// lower bound than 0, or sized differently from the others, or bytes after
+// the record, make a damaged file.
 CoachRecord decodeCoachRecord(std::span<const std::uint8_t> bytes, const std::string& fileName);
 
 // <career folder>/<coach name>.dat; the name must be one plain file name

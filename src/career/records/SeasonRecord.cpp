@@ -123,6 +123,8 @@ SeasonRecord decodeSeasonRecord(std::span<const std::uint8_t> bytes, const std::
     s.userName = r.str();
     s.teamNames = readStringList(r);
     s.settingsName = r.str();
+    // The game writes the record whole: bytes past it are damage.
+    if (r.remaining() != 0) r.fail("bytes after the record");
     return s;
 }
 

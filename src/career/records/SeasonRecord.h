@@ -74,7 +74,7 @@ struct SeasonRecord {
 };
 
 std::vector<std::uint8_t> encodeSeasonRecord(const SeasonRecord& record);
-// fileName labels errors; bytes after the record are ignored.
+// fileName labels errors; bytes after the record are a damaged file.
 SeasonRecord decodeSeasonRecord(std::span<const std::uint8_t> bytes, const std::string& fileName);
 
 // <career folder>/SeasonData.dat

@@ -173,6 +173,39 @@ bool checkCutShortWork(const CareerPaths& paths, const fs::path& root, const fs:
     return waiting;
 }
 
+// What seasonStats.mdb holds that the season record or the stored results
+// contradict; nothing when it agrees with both.
+std::optional<std::string> statsAgainstRecordAndResults(const fs::path& root, const fs::path& statsFile,
+                                                        const SeasonRecord& record) {
+    try {
+        Database stats(statsFile, OpenMode::ReadOnly);
+        const std::optional<int> last = lastSteppedWeek(stats, record.year);
+        if (last && (*last > record.weekIndex || (record.reservedInteger == 0 && *last < record.weekIndex - 1)))
+            return "it marks a step of week " + std::to_string(*last) + " of " + std::to_string(record.year) +
+                   " done, and " + std::string(kSeasonDataFile) + " stands at week " + std::to_string(record.weekIndex);
+        if (checkPlayerGames(root, record))
+            return "its players' games do not add up to the results stored in " + std::string(kSeasonDataDb);
+    } catch (const GameError&) {
+        // Unreadable here: the caller's message stands.
+    }
+    return std::nullopt;
+}
+
+// A check that weighs seasonStats.mdb against one partner file blames the
+// partner. When the season record or the results disagree with
+// seasonStats.mdb too, it is seasonStats.mdb that does not belong.
+std::optional<std::string> blameOddStats(std::optional<std::string> problem, const CareerPaths& paths,
+                                         const SeasonRecord& record) {
+    if (!problem) return problem;
+    const fs::path statsFile = pathNoCase(paths.current() / kDataFolder, kSeasonStatsDb);
+    const std::string statsNamed = "The career's database " + statsFile.string();
+    if (problem->starts_with(statsNamed)) return problem;
+    const std::optional<std::string> odd = statsAgainstRecordAndResults(paths.root(), statsFile, record);
+    if (!odd) return problem;
+    return statsNamed + " is another career's or another week's copy: " + *odd +
+           ". The other files disagree with it too: " + *problem;
+}
+
 // What a load reads before it writes anything, each checked; throws
 // CareerLoadError naming the file. `workWaits` is set when a step cut short
 // left files for the load to finish.
@@ -193,10 +226,10 @@ CheckedCareer checkBeforeWriting(const CareerPaths& paths, ArchiveStamps& archiv
     const SeasonRecord& record = checked.record;
     if (auto problem = checkSeasonRecordFields(record, recordFile)) throw CareerLoadError(*problem);
     if (auto problem = checkCareerDatabases(root)) throw CareerLoadError(*problem);
-    if (auto problem = checkSeasonTables(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = blameOddStats(checkSeasonTables(root, record), paths, record)) throw CareerLoadError(*problem);
     if (auto problem = checkCareerArchives(root, record, archivesChecked)) throw CareerLoadError(*problem);
     checked.fixture = readCareerFixture(paths.fixtureFile(), record);
-    if (auto problem = checkDraftPickFile(root, record)) throw CareerLoadError(*problem);
+    if (auto problem = blameOddStats(checkDraftPickFile(root, record), paths, record)) throw CareerLoadError(*problem);
     if (auto problem = checkLineupFiles(root, record)) throw CareerLoadError(*problem);
     checked.workWaits = checkCutShortWork(paths, root, paths.current(), record, checked.fixture, store);
     return checked;

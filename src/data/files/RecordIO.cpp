@@ -133,6 +133,8 @@ void writeFileAtomicUnsynced(const std::filesystem::path& path, std::span<const 
         done += static_cast<std::size_t>(n);
     }
     int err = 0;
+    // Named so that a kill test can stand between the flush and the rename.
+    markWriteMoment(WriteMoment::Sync);
     if (::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {

@@ -7,7 +7,8 @@
 // machine at any load. Kinds: commit (before a database commit), committed
 // (after it), write (a staged file written and flushed, not yet renamed),
 // rename (before a staged file or folder takes its final name), sync (a
-// database file flushed; marked by a test's file layer) and any.
+// record file about to be flushed before its rename, or a database file
+// flushed, marked by a test's file layer) and any.
 // Unset, a mark costs the test of one flag.
 // The count is the process's, not a career's store's: a power cut stops
 // every writer at once, and a kill test's aim counts whatever career,

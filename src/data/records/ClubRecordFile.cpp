@@ -60,6 +60,8 @@ ClubRecord decodeClubRecord(std::span<const std::uint8_t> bytes, const std::stri
         sizeOf(log.names) != sizeOf(log.teams) || sizeOf(log.names) != sizeOf(log.levels)) {
         r.fail("level-up lists of different sizes");
     }
+    // The game writes the record whole: bytes past it are damage.
+    if (r.remaining() != 0) r.fail("bytes after the record");
     return c;
 }
 

@@ -54,8 +54,8 @@ struct ClubRecord {
 };
 
 std::vector<std::uint8_t> encodeClubRecord(const ClubRecord& record);
-// fileName labels errors; bytes after the record are ignored. Level-up lists
-// sized differently are a damaged file.
+// fileName labels errors. Level-up lists sized differently, or bytes after
+// the record, are a damaged file.
 ClubRecord decodeClubRecord(std::span<const std::uint8_t> bytes, const std::string& fileName);
 
 // <roster folder>/<club>/teamdata.dat; the club must be one plain name.

@@ -67,32 +67,33 @@ std::vector<std::string> readNameList(const fs::path& rosterFolder, const std::s
 
 bool isListType(const std::string& t) { return t == "n" || t == "v" || t == "r"; }
 
-// Brings one listed player's record in line with his Ratings row.
+// Brings one listed player's record in line with his Ratings row. Every
+// listed player takes his contract from it, the injured and the promoted
+// rookies too: a roster left with an older contract shows the contract
+// screens a deal the database no longer holds.
 void applyRatingsRow(PlayerRecord& p, const ratings::ContractRow& row) {
     const auto pno = int16Or0(row.pno, ratings::col::kPno);
     if (p.pno != pno) p.pno = pno;
     const std::string dbType = textOrEmpty(row.lineupType);
 
-    if (p.lineupType == "in" || p.lineupType == "pr") {
-        if (isListType(dbType)) p.lineupType = dbType;
-    } else if (p.lineupType == "iv") {
+    if (p.lineupType == "iv") {
         if (dbType == "n" || dbType == "v")
             p.lineupType = "v";
         else if (dbType == "r")
             p.lineupType = "r";
-    } else {
-        if (isListType(dbType)) p.lineupType = dbType;
-        p.contract = int16Or0(row.contract, ratings::col::kContract);
-        p.salary = realOr0(row.salary);
-        p.pendingContract = int16Or0(row.pendingContract, ratings::col::kPendingContract);
-        p.pendingSalary = realOr0(row.pendingSalary);
-        if (p.pendingContract == 0 && p.contract > 1)
-            p.mood = 4;  // "Not this Season"
-        else if (p.pendingContract == 0 && p.contract == 1)
-            p.mood = 3;  // "Prefer Another Time"
-        else
-            p.mood = 6;  // "Already Waiting on New Contract"
+    } else if (isListType(dbType)) {
+        p.lineupType = dbType;
     }
+    p.contract = int16Or0(row.contract, ratings::col::kContract);
+    p.salary = realOr0(row.salary);
+    p.pendingContract = int16Or0(row.pendingContract, ratings::col::kPendingContract);
+    p.pendingSalary = realOr0(row.pendingSalary);
+    if (p.pendingContract == 0 && p.contract > 1)
+        p.mood = 4;  // "Not this Season"
+    else if (p.pendingContract == 0 && p.contract == 1)
+        p.mood = 3;  // "Prefer Another Time"
+    else
+        p.mood = 6;  // "Already Waiting on New Contract"
     p.onInjuredList = 0;
     p.available = -1;
 }

@@ -26,8 +26,9 @@ inline constexpr std::size_t kMaxNameListNames = 200;
 
 // At the new season's list roll-over, after each club's name list has been
 // written: every club's roster file keeps the players named in its list (in
-// their order in the file) and takes their guernsey number, list type and
-// contract from Ratings; their club votes start again at 0. Players left off
+// their order in the file) and takes their guernsey number, list type,
+// contract (salary, pending contract, mood) from Ratings, whatever their
+// roster type; their club votes start again at 0. Players left off
 // lose their rows of the Injury table and their place in the file.
 // `teamNames` holds the clubs from entry 1; empty entries are skipped.
 void syncTeamLists(const std::filesystem::path& careerFolder, const std::filesystem::path& rosterFolder,

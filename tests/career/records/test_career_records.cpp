@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "career/records/CareerClubRecords.h"
 #include "career/records/CoachRecord.h"
@@ -278,6 +279,62 @@ TEST(CareerRecordFiles, MissingOrDamagedFilesAreErrorsNamingThem) {
         std::ofstream(tmp.path() / path) << "";
     }
     EXPECT_THROW(readSeasonRecord(tmp.path() / "SeasonData.dat"), RecordFileError);
+    EXPECT_THROW(readClubRecord(tmp.path() / "teamdata.dat"), RecordFileError);
+}
+
+// The game writes each record whole, so a file that does not read to
+// exactly its length is damaged: bytes zeroed inside (lengths read as 0,
+// the record ends early), bytes added at the end, or its last byte cut.
+TEST(CareerRecordFiles, AFileThatIsNotExactlyItsRecordIsDamaged) {
+    CoachRecord coach = newCoachRecord();
+    coach.addSeason();
+    coach.seasonScore[1] = 218.5;
+    const struct {
+        const char* file;
+        std::vector<std::uint8_t> sound;
+        std::function<void(std::span<const std::uint8_t>, const std::string&)> decode;
+    } records[] = {
+        {"SeasonData.dat", encodeSeasonRecord(fullSeasonRecord()),
+         [](auto b, const std::string& f) { decodeSeasonRecord(b, f); }},
+        {"teamdata.dat", encodeClubRecord(distinctClubRecord()),
+         [](auto b, const std::string& f) { decodeClubRecord(b, f); }},
+        {"Sam.dat", encodeCoachRecord(coach), [](auto b, const std::string& f) { decodeCoachRecord(b, f); }},
+    };
+    using Harm = std::function<void(std::vector<std::uint8_t>&)>;
+    const struct {
+        const char* what;
+        Harm harm;
+    } harms[] = {
+        {"up to 256 bytes zeroed from a stored value past the first quarter",
+         [](auto& b) {
+             const auto from = std::find_if(b.begin() + static_cast<std::ptrdiff_t>(b.size() / 4), b.end(),
+                                            [](std::uint8_t v) { return v != 0; });
+             std::fill(from, from + std::min<std::ptrdiff_t>(256, b.end() - from), 0);
+         }},
+        {"a byte added", [](auto& b) { b.push_back(0); }},
+        {"256 zero bytes added", [](auto& b) { b.insert(b.end(), 256, 0); }},
+        {"the last byte cut", [](auto& b) { b.pop_back(); }},
+    };
+    for (const auto& r : records) {
+        EXPECT_NO_THROW(r.decode(r.sound, r.file)) << r.file;
+        for (const auto& h : harms) {
+            std::vector<std::uint8_t> bytes = r.sound;
+            h.harm(bytes);
+            ASSERT_NE(bytes, r.sound) << r.file << ", " << h.what;
+            try {
+                r.decode(bytes, r.file);
+                ADD_FAILURE() << r.file << ", " << h.what << ": read as sound";
+            } catch (const RecordFileError& e) {
+                EXPECT_EQ(e.file(), r.file) << h.what;
+                EXPECT_NE(std::string(e.what()).find("damaged file"), std::string::npos) << e.what();
+            }
+        }
+    }
+    // Read from disk the same.
+    test::TempDir tmp;
+    std::vector<std::uint8_t> longer = encodeClubRecord(distinctClubRecord());
+    longer.push_back(1);
+    writeFileAtomic(tmp.path() / "teamdata.dat", longer);
     EXPECT_THROW(readClubRecord(tmp.path() / "teamdata.dat"), RecordFileError);
 }
 
