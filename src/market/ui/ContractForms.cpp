@@ -18,8 +18,8 @@
 #include <cmath>
 
 #include "data/NumberRules.h"
-#include "data/ui/Failure.h"
 #include "data/ui/Controls.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/GridView.h"
