@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <variant>
 
 #include "data/FileNames.h"
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
+#include "editors/tables/NumberFields.h"
 
 namespace quendara {
 
@@ -41,14 +43,11 @@ std::optional<double> parseSettingsDecimal(const std::string& text) {
 
 std::optional<std::int16_t> parseSettingsInteger(const std::string& text) {
     const auto v = parseSettingsDecimal(text);
-    if (!v || *v < -32768.5 || *v > 32767.5) {
+    // A fraction is refused, never rounded: what is stored is what was typed.
+    if (!v || *v != std::floor(*v) || *v < -32768 || *v > 32767) {
         return std::nullopt;
     }
-    const int whole = cint(*v);
-    if (whole < -32768 || whole > 32767) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(whole);
+    return static_cast<std::int16_t>(*v);
 }
 
 std::string settingsDecimalText(double value) { return vbStr(value); }
@@ -71,13 +70,13 @@ namespace {
 
 std::string reads(const std::string& text) { return " (it reads \"" + text + "\")."; }
 
-// A whole number within the range the settings file keeps for it.
+// A whole number within the range the settings file keeps for it, refused
+// as the table editors refuse one.
 std::int16_t integerField(const std::string& text, const char* label, int low, int high) {
-    if (const auto v = parseSettingsInteger(text); v && *v >= low && *v <= high) {
-        return *v;
-    }
-    throw SettingsFieldError(std::string("\"") + label + "\" must be a whole number from " + std::to_string(low) +
-                             " to " + std::to_string(high) + reads(text));
+    const std::string caption = std::string("\"") + label + "\"";
+    const auto read = readNumberField({caption, static_cast<double>(low), static_cast<double>(high), true}, text);
+    if (const auto* why = std::get_if<std::string>(&read)) throw SettingsFieldError(*why);
+    return static_cast<std::int16_t>(std::get<double>(read));
 }
 
 double decimalField(const std::string& text, const char* label) {

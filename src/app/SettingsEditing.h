@@ -19,7 +19,7 @@ int goalAccuracyToSlider(double offset);
 double sliderToGoalAccuracy(int position);
 
 // The text of a number field as the settings file holds it: a whole number
-// from -32768 to 32767 (fractions rounded, halves to even), or a decimal.
+// from -32768 to 32767 (a fraction is no whole number), or a decimal.
 // nullopt when the text is not such a number.
 std::optional<std::int16_t> parseSettingsInteger(const std::string& text);
 std::optional<double> parseSettingsDecimal(const std::string& text);

@@ -1,12 +1,16 @@
 #include "data/NameChecks.h"
 
+#include <algorithm>
+
 #include "data/FileNames.h"
 #include "data/TextCodec.h"
 
 namespace quendara {
 
+bool isBlankName(std::string_view name) { return name.find_first_not_of(' ') == std::string_view::npos; }
+
 std::optional<std::string> checkNameText(std::string_view name) {
-    if (name.find_first_not_of(' ') == std::string_view::npos) {
+    if (isBlankName(name)) {
         return "Please enter a name.";
     }
     for (const char ch : name) {
@@ -126,14 +130,60 @@ namespace {
 constexpr std::string_view kWesternOnly =
     "please use only letters, digits and the usual signs of Western European languages.";
 
+// The bytes of the UTF-8 sequence starting at `at`: by its lead byte, cut
+// short where a byte does not continue it; `whole` tells which.
+std::size_t sequenceLength(std::string_view utf8, std::size_t at, bool& whole) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t want = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 1;
+    std::size_t n = 1;
+    while (n < want && at + n < utf8.size() && (static_cast<unsigned char>(utf8[at + n]) & 0xC0) == 0x80) ++n;
+    whole = n == want && (lead < 0x80 || want > 1);
+    return n;
+}
+
+// "a", "a" and "b", "a", "b" and "c".
+std::string quotedList(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+        out += "\"" + items[i] + "\"";
+    }
+    return out;
+}
+
+std::string cannotKeep(std::string_view utf8) {
+    const auto chars = untypableCharacters(utf8);
+    if (chars.empty()) return "characters the game's files cannot keep; ";
+    return quotedList(chars) + ", which the game's files cannot keep; ";
+}
+
 }  // namespace
+
+std::vector<std::string> untypableCharacters(std::string_view utf8) {
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < utf8.size();) {
+        bool whole = false;
+        const std::size_t n = sequenceLength(utf8, at, whole);
+        std::string one(utf8.substr(at, n));
+        at += n;
+        if (whole && utf8ToCp1252Exact(one)) continue;
+        // A broken sequence is named as the sign that stands for one.
+        if (!whole) one = "\xEF\xBF\xBD";
+        if (std::find(found.begin(), found.end(), one) == found.end()) found.push_back(std::move(one));
+    }
+    return found;
+}
 
 TypedName nameFromTyped(std::string_view utf8) {
     TypedName typed;
     const auto exact = utf8ToCp1252Exact(utf8);
     if (!exact) {
         typed.name = utf8ToCp1252(utf8);
-        typed.problem = "The name holds characters the game's files cannot keep; " + std::string(kWesternOnly);
+        typed.problem = "The name holds " + cannotKeep(utf8) + std::string(kWesternOnly);
         return typed;
     }
     typed.name = *exact;

@@ -8,12 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendara {
 
 // The longest name the user may give: with a file's ending and the staging
 // name's extra characters it stays well inside the file system's limit.
 inline constexpr std::size_t kMaxNameLength = 64;
+
+// True when a name holds nothing but spaces (or nothing): such a name is
+// empty wherever one is asked for.
+bool isBlankName(std::string_view name);
 
 // Checks a name typed or brought in from a file (a player's, a club's)
 // before the game keeps it: not empty or blank, no control characters or
@@ -44,9 +49,15 @@ std::optional<std::string> checkNewListName(std::string_view name);
 // folder must not be one of the career's own files.
 std::optional<std::string> checkCoachName(std::string_view name);
 
+// The characters of `utf8` that Windows-1252 cannot hold, each once, in
+// the order typed, as UTF-8 ("\xC5\x81" for "Ł"); a broken sequence counts
+// as one character.
+std::vector<std::string> untypableCharacters(std::string_view utf8);
+
 // The one check of a typed name: turned from UTF-8 into the logic's
 // Windows-1252 and checked with checkNewName; `problem` says why it cannot
-// be used (a character Windows-1252 lacks included).
+// be used. A refusal for characters Windows-1252 lacks names them in UTF-8
+// (the rest of the message is plain ASCII), so forms show it as UTF-8.
 struct TypedName {
     std::string name;
     std::optional<std::string> problem;

@@ -24,8 +24,9 @@ TEST(SettingsFieldsText, NumbersAsTheFileHoldsThem) {
     };
     const Case cases[] = {{"300", 300},
                           {" 12 ", 12},
-                          {"12.5", 12},
-                          {"13.5", 14},
+                          {"12.5", std::nullopt},  // a fraction is never rounded to a whole number
+                          {"13.5", std::nullopt},
+                          {"12.0", 12},
                           {"-32768", -32768},
                           {"32767", 32767},
                           {"32768", std::nullopt},
@@ -57,4 +58,38 @@ TEST(SettingsFieldsText, RoundTripAndNamedErrors) {
     } catch (const SettingsFieldError& e) {
         EXPECT_NE(std::string(e.what()).find("Mark - short kick"), std::string::npos);
     }
+}
+
+// A fraction in a whole-number box is refused naming the box, as the table
+// editors refuse one; nothing is rounded into the record.
+TEST(SettingsFieldsText, AFractionInAWholeNumberBoxIsRefusedNamingIt) {
+    const SettingsRecord r = factorySettings();
+    const struct {
+        std::string SettingsFields::*field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {&SettingsFields::startYear, "2030.7", "\"Start career year\" must be a whole number from "},
+        {&SettingsFields::browserFirstYear, "1990.5", "\"Stat Gorlick first year\" must be a whole number from "},
+        {&SettingsFields::browserLastYear, "2000.25", "\"Stat Gorlick last year\" must be a whole number from "},
+        {&SettingsFields::reportTendency, "300.5", "\"Report tendency\" must be a whole number from "},
+        {&SettingsFields::markLongKick, "10.5", "\"Mark - long kick\" must be a whole number from "},
+        {&SettingsFields::markShortKick, "-0.5", "\"Mark - short kick\" must be a whole number from "},
+    };
+    for (const auto& c : cases) {
+        SettingsFields f = fieldsFromRecord(r);
+        f.*c.field = c.typed;
+        try {
+            recordFromFields(f, r.areaTable);
+            ADD_FAILURE() << c.typed << " was kept";
+        } catch (const SettingsFieldError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(c.message, 0), 0u) << what;
+            EXPECT_NE(what.find(std::string("(it reads \"") + c.typed + "\")."), std::string::npos) << what;
+        }
+    }
+    // A whole number written with a point is still that number.
+    SettingsFields f = fieldsFromRecord(r);
+    f.markLongKick = "10.0";
+    EXPECT_EQ(recordFromFields(f, r.areaTable).markLongKick, 10);
 }

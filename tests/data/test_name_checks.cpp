@@ -100,6 +100,31 @@ TEST(NameChecks, TypedNamesAreCheckedOnceAsTheyEnter) {
     EXPECT_NE(checkNameText(""), std::nullopt);
 }
 
+// A name the files cannot keep is refused naming what they cannot keep:
+// each such character once, in the order typed; what Windows-1252 holds
+// ("ë", "€") is never named.
+TEST(NameChecks, ARefusedNameNamesTheCharactersTheFilesCannotKeep) {
+    const struct {
+        std::string typed;
+        std::string named;  // in the message, as UTF-8
+    } cases[] = {
+        {"Zo\xC3\xAB O'Brien-\xC5\x81ukasz", "holds \"\xC5\x81\", which"},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xC5\x81uk",
+         "holds \"\xC5\x81\" and \"\xC5\xBA\", which"},
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "holds \"\xD0\x98\", \"\xD0\xB2\", \"\xD0\xB0\" and \"\xD0\xBD\", which"},
+        {"Coach \xF0\x9F\x98\x80 \xE2\x82\xAC", "holds \"\xF0\x9F\x98\x80\", which"},
+        {"cut\xC3", "holds \"\xEF\xBF\xBD\", which"},  // a broken sequence: the replacement sign
+    };
+    for (const auto& c : cases) {
+        const auto problem = nameFromTyped(c.typed).problem;
+        ASSERT_TRUE(problem) << c.typed;
+        EXPECT_NE(problem->find(c.named), std::string::npos) << *problem;
+        EXPECT_EQ(problem->find("\xC3\xAB"), std::string::npos) << "\"\xC3\xAB\" is kept: " << *problem;
+    }
+    EXPECT_TRUE(untypableCharacters("Zo\xC3\xAB \xE2\x82\xAC").empty());
+}
+
 // A new name never begins with "." (hidden here, skipped by the game's lists,
 // and the shape of the leftovers start-up removes), and a new roster list is
 // never the editors' templates folder.

@@ -134,3 +134,34 @@ TEST_F(LocationEditorTest, ImportAppendsTownsOfKnownStatesOnly) {
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->icon, Icon::Critical);
 }
+
+// A name of spaces is no name: refused as an empty one, before any file is
+// written, and a town of spaces in a roster list is not brought in.
+TEST_F(LocationEditorTest, ANameOfSpacesIsRefusedAsAnEmptyOne) {
+    ASSERT_FALSE(editor.addState("VIC", "50"));
+    ASSERT_FALSE(editor.addTown("Geelong", "50", 1));
+    const auto states = readFileBytes(editor.statesFile());
+    const auto towns = readFileBytes(editor.townsFile());
+    const EditorMessage noState{Icon::Exclamation, "Location Editor", "No state name entered"};
+    const EditorMessage noTown{Icon::Exclamation, "Location Editor", "No town name entered"};
+    for (const char* blank : {"", " ", "    "}) {
+        SCOPED_TRACE(std::string("\"") + blank + "\"");
+        EXPECT_EQ(editor.addState(blank, "50"), noState);
+        EXPECT_EQ(editor.editState(1, blank, "50"), noState);
+        EXPECT_EQ(editor.addTown(blank, "50", 1), noTown);
+        EXPECT_EQ(editor.editTown(1, blank, "50", 1), noTown);
+    }
+    EXPECT_EQ(readFileBytes(editor.statesFile()), states);
+    EXPECT_EQ(readFileBytes(editor.townsFile()), towns);
+
+    const auto dbPath = dir.path() / "seasonStats.mdb";
+    {
+        Database db(dbPath, OpenMode::Create);
+        db.execScript("CREATE TABLE Ratings (Name TEXT, Town TEXT, State TEXT)");
+        db.exec("INSERT INTO Ratings VALUES ('a', '   ', 'VIC'), ('b', 'Ballarat', 'VIC')");
+    }
+    const auto m = editor.importList(dbPath);
+    ASSERT_TRUE(m);
+    EXPECT_NE(m->text.find("1 row(s) were skipped"), std::string::npos) << m->text;
+    EXPECT_EQ(townNames(1), (std::vector<std::string>{"Geelong", "Ballarat"}));
+}

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
 #include "data/GameError.h"
 #include "data/Random.h"
@@ -18,6 +19,7 @@
 #include "editors/players/PlayerGridEditor.h"
 #include "editors/roster/RosterEditing.h"
 #include "editors/roster/RosterImport.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 #include "test_roster_fixture.h"
 
@@ -261,6 +263,34 @@ TEST_F(ListEditors, CopyIsCompleteAndANameIsNotReused) {
     }
 }
 
+// A copy cut short by a full disk names the list the player asked for and
+// says nothing was made, never the working folder it was built in; and
+// nothing is left of it.
+TEST_F(ListEditors, ACopyOnAFullDiskNamesTheListAndLeavesNothing) {
+    const fs::path lists = slot.parent_path();
+    fs::create_directories(slot / "Cats");
+    // Room for the database, not for the club's list: the disk fills at the club files.
+    const rlim_t dbBytes = fs::file_size(db);
+    std::ofstream(slot / "Cats" / clubListFile("Cats")) << std::string(dbBytes + 65536, 'x');
+    for (const rlim_t room : {rlim_t{0}, rlim_t{1024}, dbBytes + 16384}) {
+        SCOPED_TRACE(room);
+        std::string said;
+        try {
+            const test::FullDisk full(room);
+            copyRosterList(lists, "main", "newlist");
+            ADD_FAILURE() << "copied";
+        } catch (const RosterEditError& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said.rfind("The list \"newlist\" could not be made from \"main\" (", 0), 0u) << said;
+        EXPECT_NE(said.find("). Nothing was made."), std::string::npos) << said;
+        EXPECT_EQ(said.find('~'), std::string::npos) << said;
+        EXPECT_EQ(said.find(".tmp"), std::string::npos) << said;
+        EXPECT_EQ(editableSlots(lists), std::vector<std::string>{"main"});
+        EXPECT_EQ(std::distance(fs::directory_iterator(lists), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(ListEditors, RenamesReachBothTables) {
     NameEditor names(slot);
     names.renamePlayer("Sam O'Brien", "Sam Obrien");
@@ -308,6 +338,61 @@ TEST_F(ListEditors, DeletingAClubTakesItsPlimRowsToo) {
     EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Plim").toInt(), 3);  // the Swans' three
     PlayerEditor(slot, 2026).deletePlayer("Luke Parker");
     EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM Plim").toInt(), 2);
+}
+
+// A list that can start a career stays one: no club renamed out of the
+// league, onto the pool or the coach folder, or onto another club; a list
+// that never could keeps any other name. A rename onto another club is
+// named, for the form to ask about, before anything is written.
+TEST_F(ListEditors, AClubRenameThatWouldSpoilTheListIsRefusedAndAMergeIsNamed) {
+    const fs::path league = dir.path() / "lists" / "league";
+    fs::create_directories(league);
+    {
+        Database d(league / "seasonStats.mdb", OpenMode::Create);
+        schema::createSeasonStatsDb(d);
+        std::vector<std::string> clubs = leagueClubs();
+        clubs.emplace_back(kExtrasClub);
+        for (const std::string& club : clubs) {
+            d.exec("INSERT INTO Ratings (team, Name) VALUES (?, ?)", {club, club + " Player"});
+        }
+    }
+    const struct {
+        const fs::path& list;
+        const char* from;
+        const char* to;
+        const char* refusal;  // part of it; nullptr: accepted
+        const char* joins;
+    } cases[] = {
+        {league, "Blues", "Coach", "\"Coach\" the folder", ""},
+        {league, "Blues", "extras", "pool of players", ""},
+        {league, "Blues", "Navy Blues", "New Career would then refuse", ""},
+        {league, "Blues", "Cats", "New Career would then refuse", ""},
+        {league, "Blues", "BLUES", nullptr, ""},
+        {league, "Extras", "Cats", nullptr, "Cats"},  // the pool joins a club: still the league's 18
+        {slot, "Cats", "COACH", "\"Coach\" the folder", ""},
+        {slot, "Cats", "Extras", "pool of players", ""},
+        {slot, "Cats", "Lions", nullptr, ""},
+        {slot, "Cats", "swans", nullptr, "Swans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        NameEditor editor(c.list);
+        const auto before = editor.clubs();
+        if (c.refusal) {
+            try {
+                editor.renameClub(c.from, c.to);
+                ADD_FAILURE() << "renamed";
+            } catch (const RosterEditError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(editor.clubs(), before);
+        } else {
+            EXPECT_EQ(editor.checkClubRename(c.from, c.to).joins, c.joins);
+        }
+    }
+    NameEditor(league).renameClub("Blues", "BLUES");
+    NameEditor(league).renameClub("Extras", "Cats");
+    EXPECT_EQ(NameEditor(league).clubs().size(), 18u);
 }
 
 TEST(ListEditorNames, PlayerAndClubNames) {

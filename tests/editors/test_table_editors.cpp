@@ -67,6 +67,7 @@ TEST_F(InjuryEditorTest, InvalidInputIsRefusedBeforeTheFileIsTouched) {
     };
     const Case cases[] = {
         {0, fields(""), {Icon::Exclamation, "Injury Editor", "No injury name entered"}},
+        {0, fields("   "), {Icon::Exclamation, "Injury Editor", "No injury name entered"}},  // spaces name nothing
         {0,
          fields("x", "ten"),
          {Icon::Exclamation, "Injury Editor",
@@ -161,8 +162,10 @@ TEST_F(ReportEditorTest, RoundTripThroughEveryAction) {
 
     EXPECT_EQ(editor.edit(-1, {"x", "1", "1", "1"}),
               (EditorMessage{Icon::Information, "Report Editor", "No report selected"}));
-    EXPECT_EQ(editor.add({"", "1", "1", "1"}),
-              (EditorMessage{Icon::Exclamation, "Report Editor", "No report name entered"}));
+    for (const char* blank : {"", "  "}) {
+        EXPECT_EQ(editor.add({blank, "1", "1", "1"}),
+                  (EditorMessage{Icon::Exclamation, "Report Editor", "No report name entered"}));
+    }
     EXPECT_EQ(editor.add({"x", "1", "1", "two"}),
               (EditorMessage{Icon::Exclamation, "Report Editor",
                              "Players Involved must be a whole number from 1 to 36 (it reads \"two\")."}));

@@ -360,7 +360,7 @@ bool SettingsEditorForm::saveSettings(const std::string& name) {
             untypableText({txtDefaultList_->text(), txtStartYear_->text(), txtBrowserFirstYear_->text(),
                            txtBrowserLastYear_->text(), txtReportTendency_->text(), txtGoalAccGround_->text(),
                            txtGoalAccSetShot_->text(), txtMarkLongKick_->text(), txtMarkShortKick_->text()})) {
-        dialogs_.inform(this, "Error", toQString(*problem), Prompts::Icon::Information);
+        dialogs_.inform(this, "Error", messageText(problem->c_str()), Prompts::Icon::Information);
         return false;
     }
     const SettingsFields f = shownFields();
@@ -392,7 +392,7 @@ void SettingsEditorForm::saveAs() {
     const TypedName typed = nameFromTyped(answer->toStdString());
     const std::string& name = typed.name;
     if (typed.problem) {
-        dialogs_.inform(this, "Settings file", toQString(*typed.problem), Prompts::Icon::Information);
+        dialogs_.inform(this, "Settings file", messageText(typed.problem->c_str()), Prompts::Icon::Information);
         return;
     }
     if (std::error_code ec; std::filesystem::exists(settingsPath(gameFolder_, name), ec) &&

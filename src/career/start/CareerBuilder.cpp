@@ -15,6 +15,7 @@
 #include "data/NameChecks.h"
 #include "data/NumberRules.h"
 #include "data/db/Database.h"
+#include "data/files/StagedFailure.h"
 #include "data/files/Staging.h"
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
@@ -298,12 +299,14 @@ BuiltCareer buildCareer(const fs::path& gameRoot, const NewCareer& career, const
 
     const fs::path season = gameRoot / kSeasonFolder;
     const fs::path target = season / pathFromName(career.careerName);
+    fs::path staged;
     try {
         fs::create_directories(season);
         // A build of this name killed before may have left its folder; it
         // was never a career.
         discardStagedOf(target);
         StagedPath building(target);
+        staged = building.path();
         Build build(gameRoot, career, settings, random, observer, makers, building.path());
         try {
             build.run();
@@ -313,7 +316,9 @@ BuiltCareer buildCareer(const fs::path& gameRoot, const NewCareer& career, const
         }
         building.commit();
     } catch (const std::exception& e) {
-        throw CareerBuildError("Career Not Created", std::string("The career could not be created: ") + e.what());
+        throw CareerBuildError("Career Not Created", "The career \"" + career.careerName + "\" could not be created (" +
+                                                         stagedFailureReason(e, staged, target) + ")." +
+                                                         nothingMadeNote(target));
     }
     BuiltCareer built;
     built.careerName = career.careerName;

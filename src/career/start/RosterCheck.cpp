@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "data/FileNames.h"
@@ -15,29 +16,39 @@ const std::vector<std::string>& leagueClubs() {
     return clubs;
 }
 
+namespace {
+
+bool isLeagueClub(const std::string& properName) {
+    return std::find(leagueClubs().begin(), leagueClubs().end(), properName) != leagueClubs().end();
+}
+
+}  // namespace
+
+bool leagueClubsOnly(const std::vector<std::string>& clubs) {
+    std::set<std::string> seen;  // by proper-case name
+    for (const std::string& club : clubs) {
+        const std::string name = properCase(club);
+        // "Bombers" and "bombers" side by side would be one club twice.
+        if ((name != kExtrasClub && !isLeagueClub(name)) || !seen.insert(name).second) return false;
+    }
+    return std::all_of(leagueClubs().begin(), leagueClubs().end(),
+                       [&](const std::string& club) { return seen.count(club) > 0; });
+}
+
 RosterCheck checkRoster(const std::filesystem::path& listFolder) {
     RosterCheck check;
     std::map<std::string, std::filesystem::path> found;  // by proper-case name
-    bool foreignOrTwice = false;
-    int folders = 0;
+    std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(listFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (!it->is_directory(typeEc)) continue;
-        ++folders;
-        const std::string name = properCase(nameFromPath(it->path()));
-        const bool known =
-            name == kExtrasClub || std::find(leagueClubs().begin(), leagueClubs().end(), name) != leagueClubs().end();
-        // "Bombers" and "bombers" side by side would be one club twice.
-        if (!known || !found.emplace(name, it->path()).second) foreignOrTwice = true;
+        names.push_back(nameFromPath(it->path()));
+        found.emplace(properCase(names.back()), it->path());
     }
-    check.noTeams = folders == 0;
-    if (ec || check.noTeams || foreignOrTwice) return check;
-    for (const std::string& club : leagueClubs()) {
-        const auto f = found.find(club);
-        if (f == found.end()) return check;
-        check.folders.push_back({f->second, club});
-    }
+    check.noTeams = names.empty();
+    if (ec || check.noTeams || !leagueClubsOnly(names)) return check;
+    for (const std::string& club : leagueClubs()) check.folders.push_back({found.at(club), club});
     if (const auto f = found.find(std::string(kExtrasClub)); f != found.end()) {
         check.folders.push_back({f->second, std::string(kExtrasClub)});
     }

@@ -33,4 +33,9 @@ struct RosterCheck {
 
 RosterCheck checkRoster(const std::filesystem::path& listFolder);
 
+// The rule checkRoster keeps, on names alone (a list's folders, or the
+// clubs its database will make folders of): the league's clubs, each once
+// in any letter case, and at most the pool beside them.
+bool leagueClubsOnly(const std::vector<std::string>& clubs);
+
 }  // namespace quendara

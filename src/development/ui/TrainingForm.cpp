@@ -490,7 +490,7 @@ void TrainingForm::saveGroup() {
     }
     // A group name is kept exactly or refused, never stored as "?".
     if (const auto problem = untypableText(txtGroupName_->text())) {
-        inform("Error", toQString(*problem));
+        inform("Error", messageText(problem->c_str()));
         return;
     }
     const std::string name = fromQString(txtGroupName_->text());

@@ -1,9 +1,11 @@
 #include "editors/players/NameEditor.h"
 
+#include "career/start/RosterCheck.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/players/PlayerRatings.h"
 #include "editors/roster/RosterEditing.h"
+#include "editors/roster/RosterSlot.h"
 
 namespace quendara {
 
@@ -49,10 +51,36 @@ std::vector<std::string> NameEditor::players(const std::string& club) const {
     return playerratings::namesOfClub(db, club);
 }
 
-void NameEditor::renameClub(const std::string& oldName, const std::string& newName) {
+NameEditor::ClubRename NameEditor::checkClubRename(const std::string& oldName, const std::string& newName) const {
     if (auto bad = clubNameProblem(newName)) {
         throw RosterEditError("Invalid Team Name: " + *bad);
     }
+    const bool sameClub = sameIgnoringCase(oldName, newName);
+    // Import makes a folder of each club: these two are the list's own.
+    if (!sameClub && (isCoachFolder(newName) || sameIgnoringCase(newName, std::string(kExtrasClub)))) {
+        throw RosterEditError("A club cannot be named \"" + newName + "\": \"" + std::string(kExtrasClub) +
+                              "\" is the list's pool of players without a club and \"Coach\" the folder of its "
+                              "coaches.");
+    }
+    const std::vector<std::string> before = clubs();
+    std::vector<std::string> after;
+    ClubRename rename;
+    for (const std::string& club : before) {
+        if (sameIgnoringCase(club, oldName)) continue;
+        if (!sameClub && sameIgnoringCase(club, newName)) rename.joins = club;
+        after.push_back(club);
+    }
+    if (rename.joins.empty()) after.push_back(newName);
+    if (leagueClubsOnly(before) && !leagueClubsOnly(after)) {
+        throw RosterEditError("\"" + oldName + "\" cannot be renamed \"" + newName +
+                              "\": New Career would then refuse this list, which must hold only the 18 current "
+                              "league clubs, each once.");
+    }
+    return rename;
+}
+
+void NameEditor::renameClub(const std::string& oldName, const std::string& newName) {
+    checkClubRename(oldName, newName);
     Database db(db_);
     Transaction t = db.transaction();
     playerratings::renameClub(db, oldName, newName);

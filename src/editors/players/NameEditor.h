@@ -18,9 +18,19 @@ public:
     std::vector<std::string> clubs() const;
     std::vector<std::string> players(const std::string& club) const;
 
+    // What renaming a club would do: `joins` names the club of the list it
+    // would be renamed onto (the two become one, which nothing splits
+    // again), empty when none. Throws RosterEditError for a name refused:
+    // a bad name, the pool's or the coach folder's, or one that leaves a
+    // list New Career takes as one it refuses.
+    struct ClubRename {
+        std::string joins;
+    };
+    ClubRename checkClubRename(const std::string& oldName, const std::string& newName) const;
+
     // Each refuses a bad or taken name with RosterEditError before anything
     // is written, and is one transaction. A club renamed onto another club
-    // joins it.
+    // joins it (ask first: checkClubRename).
     void renameClub(const std::string& oldName, const std::string& newName);
     void renamePlayer(const std::string& oldName, const std::string& newName);
     // Plim rows go first, then Ratings.

@@ -8,6 +8,7 @@
 #include "data/NumberRules.h"
 #include "data/OleDate.h"
 #include "data/db/Database.h"
+#include "data/files/StagedFailure.h"
 #include "data/files/Staging.h"
 #include "data/files/WriteMoments.h"
 #include "data/records/RatingsTable.h"
@@ -262,8 +263,11 @@ void copyRosterList(const fs::path& listsFolder, const std::string& slot, const 
     const fs::path sourceDb = slotDatabase(source);
     // Built under a working name, which start-up removes when a kill cuts
     // the copy short, and renamed into place when whole.
+    const fs::path target = listsFolder / pathFromName(newName);
+    fs::path staged;
     try {
-        StagedPath building(listsFolder / pathFromName(newName));
+        StagedPath building(target);
+        staged = building.path();
         fs::create_directories(building.path());
         {
             Database db(sourceDb, OpenMode::ReadOnly);
@@ -287,7 +291,9 @@ void copyRosterList(const fs::path& listsFolder, const std::string& slot, const 
         }
         building.commit();
     } catch (const std::exception& e) {
-        throw RosterEditError(std::string("The list could not be copied: ") + e.what());
+        // Named as the player named it: the working copy is gone with the failure.
+        throw RosterEditError("The list \"" + newName + "\" could not be made from \"" + slot + "\" (" +
+                              stagedFailureReason(e, staged, target) + ")." + nothingMadeNote(target));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "data/NameChecks.h"
 #include "editors/EditorSupport.h"
 #include "tables/FieldText.h"
 
@@ -14,7 +15,7 @@ EditorMessage warn(const std::string& text) { return {EditorMessage::Icon::Excla
 
 // Empty name, then the numbers in the frame's order, as the frames check them.
 std::variant<InjuryKind, EditorMessage> toKind(const InjuryFields& f) {
-    if (f.name.empty()) return warn("No injury name entered");
+    if (isBlankName(f.name)) return warn("No injury name entered");
     const auto days = readNumberField(InjuryEditor::avgDaysField, f.avgDays);
     const auto chance = readNumberField(InjuryEditor::chanceField, f.chance);
     const auto levels = readNumberField(InjuryEditor::levelsField, f.levels);

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "data/FileNames.h"
+#include "data/NameChecks.h"
 #include "data/db/Database.h"
 #include "data/records/RatingsTable.h"
 #include "editors/EditorSupport.h"
@@ -18,7 +19,7 @@ EditorMessage warn(const std::string& text) { return {EditorMessage::Icon::Excla
 
 EditorOutcome checkEntry(const char* emptyName, const NumberField& chanceField, const std::string& name,
                          const std::string& chance) {
-    if (name.empty()) return warn(emptyName);
+    if (isBlankName(name)) return warn(emptyName);
     const auto read = readNumberField(chanceField, chance);
     if (const auto* why = std::get_if<std::string>(&read)) return warn(*why);
     return std::nullopt;
@@ -203,7 +204,7 @@ EditorOutcome LocationEditor::importList(const std::filesystem::path& database) 
                     break;
                 }
             }
-            if (town.empty() || position == 0) {
+            if (isBlankName(town) || position == 0) {
                 ++skipped;
                 continue;
             }

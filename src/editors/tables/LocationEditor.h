@@ -76,7 +76,7 @@ public:
 
     // Appends every distinct (town, state) of the roster list database's
     // Ratings table with chance 10, each to the state of that name. Rows
-    // whose state is not in the table or whose town is empty are skipped.
+    // whose state is not in the table or whose town is blank are skipped.
     EditorOutcome importList(const std::filesystem::path& database);
 
     std::filesystem::path statesFile() const;

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "data/NameChecks.h"
 #include "editors/EditorSupport.h"
 #include "tables/FieldText.h"
 
@@ -13,7 +14,7 @@ EditorMessage info(const std::string& text) { return {EditorMessage::Icon::Infor
 EditorMessage warn(const std::string& text) { return {EditorMessage::Icon::Exclamation, ReportEditor::title, text}; }
 
 std::variant<ReportKind, EditorMessage> toKind(const ReportFields& f) {
-    if (f.name.empty()) return warn("No report name entered");
+    if (isBlankName(f.name)) return warn("No report name entered");
     const auto weeks = readNumberField(ReportEditor::avgWeeksField, f.avgWeeks);
     const auto chance = readNumberField(ReportEditor::chanceField, f.chance);
     const auto players = readNumberField(ReportEditor::playersField, f.players);

@@ -138,15 +138,16 @@ bool NameEditorForm::settledOnClose() {
         try {
             // The club's new name is checked before the player's is written.
             const std::string newClub = renameClub ? typedText(txtTeam_->text()) : std::string();
-            if (renameClub) {
-                if (auto bad = clubNameProblem(newClub)) throw RosterEditError("Invalid Team Name: " + *bad);
-            }
             NameEditor editor(slotFolder());
+            if (renameClub) editor.checkClubRename(fromQString(club), newClub);
             if (renamePlayer) {
                 editor.renamePlayer(fromQString(player), typedText(txtPlayer_->text()));
                 renamed = true;
             }
-            if (renameClub) editor.renameClub(fromQString(club), newClub);
+            if (renameClub && !renameClubTo(fromQString(club), newClub)) {
+                if (renamed) getTeams();
+                return false;
+            }
         } catch (const std::exception& e) {
             reportFailure(prompts_, this, QStringLiteral("Error"), e);
             // What was typed stays to be mended, unless a rename went through.
@@ -210,10 +211,28 @@ void NameEditorForm::getPlayers() {
     }
 }
 
+bool NameEditorForm::renameClubTo(const std::string& oldName, const std::string& newName) {
+    NameEditor editor(slotFolder());
+    const NameEditor::ClubRename rename = editor.checkClubRename(oldName, newName);
+    if (!rename.joins.empty()) {
+        const QString question =
+            QStringLiteral(
+                "\"%1\" is already a club of this list. Renamed so, \"%2\" joins it: the players of "
+                "both become one club, which cannot be split again.\n\nJoin \"%2\" to \"%1\"?")
+                .arg(toQString(rename.joins), toQString(oldName));
+        if (!prompts_.askYesNo(this, QStringLiteral("Team Change"), question, Prompts::Answer::No,
+                               Prompts::Icon::Warning)) {
+            return false;
+        }
+    }
+    editor.renameClub(oldName, newName);
+    return true;
+}
+
 void NameEditorForm::renameClub() {
     if (cmbTeam_->currentIndex() < 0) return;
     try {
-        NameEditor(slotFolder()).renameClub(fromQString(cmbTeam_->currentText()), typedText(txtTeam_->text()));
+        if (!renameClubTo(fromQString(cmbTeam_->currentText()), typedText(txtTeam_->text()))) return;
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, QStringLiteral("Error"), e);
         return;

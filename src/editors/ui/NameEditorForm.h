@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "data/ui/Prompts.h"
 #include "editors/ui/ImportOpener.h"
@@ -34,6 +35,10 @@ private:
     void getTeams();
     void getPlayers();
     void renameClub();
+    // Renames the club after the checks, asking first when it would join
+    // another; false when the user keeps them apart. Throws what the
+    // checks or the write throw.
+    bool renameClubTo(const std::string& oldName, const std::string& newName);
     void renamePlayer();
     void deletePlayer();
     void deleteClub();

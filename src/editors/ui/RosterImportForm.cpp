@@ -318,7 +318,7 @@ std::optional<std::string> RosterImportForm::askNewSlotName() {
     if (const auto problem = typedName.problem ? typedName.problem : checkNewListName(name)) {
         prompts_.inform(this, QStringLiteral("Please Enter Name"),
                         QStringLiteral("The name for the new roster slot, \"%1\", cannot be used. %2")
-                            .arg(*typed, toQString(*problem)),
+                            .arg(*typed, messageText(problem->c_str())),
                         Prompts::Icon::Warning);
         return std::nullopt;
     }

@@ -19,6 +19,7 @@
 
 #include "data/NumberRules.h"
 #include "data/ui/Controls.h"
+#include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
 #include "data/ui/GridView.h"
@@ -377,7 +378,7 @@ void ContractsForm::buildCreateGroup() {
         for (int i = 0; i < lstGroup_->count(); ++i) players.push_back(fromQString(lstGroup_->item(i)->text()));
         // A group name is kept exactly or refused, never stored as "?".
         if (const auto problem = untypableText(txtGroupName_->text())) {
-            dialogs_.inform(this, "Error", toQString(*problem), Prompts::Icon::Information);
+            dialogs_.inform(this, "Error", messageText(problem->c_str()), Prompts::Icon::Information);
             return;
         }
         saveGroup(fromQString(txtGroupName_->text()), players);

@@ -1,7 +1,7 @@
 #include "match/analysis/PlayerSearch.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "data/NumberRules.h"
 #include "data/db/Database.h"
@@ -78,7 +78,11 @@ SearchResult nothing(std::string note) {
 
 }  // namespace
 
-SearchResult runSearch(const CardSources& sources, const std::string& club, int item) {
+namespace {
+
+// The listing of `club` (every club's rows when none: the previous season
+// of a practice match), before any line-up is kept.
+SearchResult searchClub(const CardSources& sources, const std::optional<std::string>& club, int item) {
     const auto& items = searchItems();
     if (item < 0 || item >= static_cast<int>(items.size()) || item == kSearchRatingsHeading ||
         item == kSearchStatsHeading) {
@@ -98,14 +102,15 @@ SearchResult runSearch(const CardSources& sources, const std::string& club, int 
                                      quoteIdentifier(history ? "Avg" : text + "avg");
     const std::vector<std::string> ratingColumns =
         item == 1 ? std::vector<std::string>{"Name", text} : std::vector<std::string>{"Name", "Overall", text};
+    const std::string statsWhere = club ? " WHERE team = ? AND Games > 0" : " WHERE Games > 0";
 
     try {
         Database db(file, OpenMode::ReadOnly);
         if (!db.hasTable(table)) return nothing("No table " + table + " in " + file.filename().string());
         RecordSet rs = rating ? analysisratings::columnsOfClubOrdered(db, ratingColumns, club, {text, false})
-                              : db.query("SELECT " + statsColumns + " FROM " + quoteIdentifier(table) +
-                                             " WHERE team = ? AND Games > 0 ORDER BY " + column + " DESC",
-                                         {club});
+                              : db.query("SELECT " + statsColumns + " FROM " + quoteIdentifier(table) + statsWhere +
+                                             " ORDER BY " + column + " DESC",
+                                         club ? SqlParams{*club} : SqlParams{});
         SearchResult result;
         result.ran = true;
         for (int c = 0; c < rs.columnCount(); ++c) result.table.headings.push_back(rs.columnName(c));
@@ -114,39 +119,29 @@ SearchResult runSearch(const CardSources& sources, const std::string& club, int 
             for (int c = 0; c < rs.columnCount(); ++c) row.push_back(cellText(rs.value(c), text, c));
             result.table.rows.push_back(std::move(row));
         }
+        if (result.table.rows.empty()) result.table.note = std::string(kNoSearchData);
         return result;
     } catch (const DatabaseError& e) {
         return nothing(e.what());
     }
 }
 
-SearchResult runMatchSearch(const CardSources& sources, const std::array<std::string, 2>& clubs,
-                            const std::array<std::vector<std::string>, 2>& lineups, int item) {
-    SearchResult merged;
-    // The column each listing is ranked by: the item's own.
-    const std::size_t key = item > 1 && item < kSearchStatsHeading ? 2 : 1;
-    for (std::size_t t = 0; t < 2; ++t) {
-        SearchResult r = runSearch(sources, clubs[t], item);
-        if (!r.ran) return r;
-        if (merged.table.headings.empty()) merged.table = Grid{r.table.headings, {}, {}, r.table.note};
-        merged.ran = true;
-        for (auto& row : r.table.rows) {
-            if (row.empty()) continue;
-            const auto& names = lineups[t];
-            if (std::find(names.begin(), names.end(), row[0].text) != names.end())
-                merged.table.rows.push_back(std::move(row));
-        }
-    }
-    auto value = [key](const GridRow& row) {
-        if (row.size() <= key) return 0.0;
-        const std::string& text = row[key].text;
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        return end == text.c_str() ? 0.0 : v;
-    };
-    std::stable_sort(merged.table.rows.begin(), merged.table.rows.end(),
-                     [&](const auto& a, const auto& b) { return value(a) > value(b); });
-    return merged;
+}  // namespace
+
+SearchResult runSearch(const CardSources& sources, const std::string& club, int item) {
+    return searchClub(sources, club, item);
+}
+
+SearchResult runMatchSearch(const CardSources& sources, const MatchSearchSides& sides, Side side, int item) {
+    const auto at = static_cast<std::size_t>(sideIndex(side));
+    // A practice match ranks by the season before, whatever club its rows name.
+    const bool history = item > kSearchStatsHeading && !sources.career;
+    SearchResult r = searchClub(sources, history ? std::nullopt : std::optional(sides.clubs[at]), item);
+    const auto& names = sides.lineups[at];
+    std::erase_if(r.table.rows, [&](const GridRow& row) {
+        return row.empty() || std::find(names.begin(), names.end(), row[0].text) == names.end();
+    });
+    return r;
 }
 
 }  // namespace quendara

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Grid.h"
 #include "match/analysis/PlayerCard.h"
+#include "match/engine/Side.h"
 
 namespace quendara {
 
@@ -19,12 +21,17 @@ inline constexpr int kSearchStatsHeading = 32;
 // The 45 items of the drop-down list, headings included.
 const std::vector<std::string>& searchItems();
 
+// The note of a search whose query found no row.
+inline constexpr std::string_view kNoSearchData = "No data found";
+
 // nullopt-like: an item that is a heading or out of range gives `ran`
-// false and the grid stays as it was; otherwise the listing (perhaps
-// empty: "No data found").
+// false and the grid stays as it was; otherwise the listing, perhaps empty:
+// its note says "No data found" when the query found nobody at all, why
+// when a file or table is missing, and nothing when rows were found but
+// none was kept.
 struct SearchResult {
     bool ran = false;
-    Grid table;  // its note says why there is nothing, when a file or table is missing
+    Grid table;
 };
 
 // Ranks `club` by item `item`, highest first by the column itself. A date
@@ -32,9 +39,16 @@ struct SearchResult {
 // other numbers as whole numbers.
 SearchResult runSearch(const CardSources& sources, const std::string& club, int item);
 
-// The match's search: both clubs ranked together by the item, keeping only
-// the names of the two line-ups.
-SearchResult runMatchSearch(const CardSources& sources, const std::array<std::string, 2>& clubs,
-                            const std::array<std::vector<std::string>, 2>& lineups, int item);
+// The match's two sides: the clubs (home first) and the names of each
+// line-up.
+struct MatchSearchSides {
+    std::array<std::string, 2> clubs;
+    std::array<std::vector<std::string>, 2> lineups;
+};
+
+// The match's search: the club of `side` ranked by the item, keeping only
+// the names of its line-up. A practice match's statistics come from the
+// season before, whatever club a row names.
+SearchResult runMatchSearch(const CardSources& sources, const MatchSearchSides& sides, Side side, int item);
 
 }  // namespace quendara

@@ -18,6 +18,7 @@
 #include "data/records/SettingsRecord.h"
 #include "data/schema/CareerSchemas.h"
 #include "market/ResignPriority.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 using namespace quendara;
@@ -222,6 +223,28 @@ TEST_F(CareerBuild, AFailurePartWayLeavesNothingAndTheNameBuildsAgain) {
     build();
     EXPECT_TRUE(fs::exists(season() / "Career01" / "SeasonData.dat"));
     EXPECT_FALSE(fs::exists(killed));
+}
+
+// A build cut short by a full disk, wherever it is, names the career and
+// says nothing was made, never the working folder; nothing is left.
+TEST_F(CareerBuild, AFullDiskNamesTheCareerNotItsWorkingFolder) {
+    career.careerName = "Mine";
+    for (const rlim_t room : {rlim_t{0}, rlim_t{1024}, rlim_t{16384}}) {
+        SCOPED_TRACE(room);
+        try {
+            const test::FullDisk full(room);
+            build();
+            ADD_FAILURE() << "built";
+        } catch (const CareerBuildError& e) {
+            const std::string said = e.what();
+            EXPECT_EQ(e.title(), "Career Not Created");
+            EXPECT_EQ(said.rfind("The career \"Mine\" could not be created (", 0), 0u) << said;
+            EXPECT_NE(said.find("). Nothing was made."), std::string::npos) << said;
+            EXPECT_EQ(said.find('~'), std::string::npos) << said;
+            EXPECT_EQ(said.find(".tmp"), std::string::npos) << said;
+        }
+        EXPECT_TRUE(fs::is_empty(season()));
+    }
 }
 
 struct RefusalCase {

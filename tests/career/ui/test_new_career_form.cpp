@@ -155,6 +155,8 @@ TEST_F(NewCareerFormTest, RefusalsAreShownAndNothingIsBuilt) {
     } names[] = {
         {"\xD0\x9A\xD0\xB0\xD1\x80\xD1\x8C\xD0\xB5\xD1\x80\xD0\xB0", "Player1", "Western European"},
         {"Mine", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Western European"},
+        // "\xC3\xAB" is Windows-1252's; the letter it lacks is named, shown as typed.
+        {"Mine", "Zo\xC3\xAB O'Brien-\xC5\x81ukasz", "Your name: The name holds \"\xC5\x81\", which"},
         {"Grand Final.tmp2024", "Player1", ".tmp"},
         {"Trailing ", "Player1", "space"},
         {"con", "Player1", "device"},

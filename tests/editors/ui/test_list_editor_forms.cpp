@@ -310,6 +310,37 @@ TEST_F(ListEditorForms, NameEditorAndSalaryForms) {
     checkFits(form, "frmSalary");
 }
 
+// A club renamed onto another is asked about first; No keeps the two apart.
+TEST_F(ListEditorForms, NameEditorAsksBeforeAClubJoinsAnother) {
+    NameEditorForm form(dir.path(), nullptr, prompts(), [](QWidget*, const std::string&) {});
+    const auto count = [this](const char* club) {
+        Database d(db(), OpenMode::ReadOnly);
+        return d.scalar("SELECT COUNT(*) FROM Ratings WHERE team = ?", {club}).toInt();
+    };
+    const int cats = count("Cats");
+    const int swans = count("Swans");
+    ASSERT_GT(cats, 0);
+    for (const auto answer : {Prompts::Answer::No, Prompts::Answer::Yes}) {
+        choose(form.findChild<QComboBox*>("cmbTeam"), "Cats");
+        form.findChild<QLineEdit*>("txtTeam")->setText("swans");
+        scripted.answers.push_back(answer);
+        test::buttonOf(form, "cmdSave")->click();
+        const auto& asked = scripted.shown[scripted.shown.size() - (answer == Prompts::Answer::Yes ? 2 : 1)];
+        EXPECT_EQ(asked.kind, test::ScriptedPrompts::Kind::Question);
+        EXPECT_NE(asked.text.find("\"Swans\" is already a club"), std::string::npos) << asked.text;
+        EXPECT_NE(asked.text.find("\"Cats\" joins it"), std::string::npos) << asked.text;
+        EXPECT_EQ(asked.byDefault, Prompts::Answer::No);
+    }
+    EXPECT_EQ(count("Cats"), 0);
+    EXPECT_EQ(count("Swans"), cats + swans);
+    // The pool's and the coach folder's names are refused with a reason.
+    choose(form.findChild<QComboBox*>("cmbTeam"), "Swans");
+    form.findChild<QLineEdit*>("txtTeam")->setText("Coach");
+    test::buttonOf(form, "cmdSave")->click();
+    EXPECT_NE(said.back().indexOf("cannot be named \"Coach\""), -1) << said.back().toStdString();
+    EXPECT_EQ(count("Swans"), cats + swans);
+}
+
 // The note under the name editor states the rule its Save applies: one
 // space or three or more, never two; an apostrophe is allowed. A refusal
 // quotes the same rule.

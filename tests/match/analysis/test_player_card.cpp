@@ -176,17 +176,61 @@ TEST_F(PlayerCardTest, SearchRanksTheClub) {
 namespace quendara {
 namespace {
 
-TEST_F(PlayerCardTest, MatchSearchRanksBothLineupsTogether) {
-    const SearchResult kicks = runMatchSearch(sources, {"Blues", "Cats"}, {{{"Sean O'Neill"}, {"Cat Man"}}}, 33);
-    ASSERT_TRUE(kicks.ran);
-    ASSERT_EQ(kicks.table.rows.size(), 2u);
-    EXPECT_EQ(kicks.table.rows[0][0], "Sean O'Neill");
-    EXPECT_EQ(kicks.table.rows[1][0], "Cat Man");
-    // Only the names of the line-ups are listed, whatever the club holds.
-    const SearchResult overall = runMatchSearch(sources, {"Blues", "Cats"}, {{{"Tom Fresh"}, {}}}, 1);
-    ASSERT_EQ(overall.table.rows.size(), 1u);
-    EXPECT_EQ(overall.table.rows[0][0], "Tom Fresh");
-    EXPECT_FALSE(runMatchSearch(sources, {"Blues", "Cats"}, {}, 0).ran);
+// The match lists one side at a time: its club's rows, only the names of
+// its line-up. Each line-up here also names a player of the other club, who
+// must never be listed with the wrong side.
+TEST_F(PlayerCardTest, MatchSearchListsTheChosenSidesLineupOnly) {
+    const MatchSearchSides sides{{"Blues", "Cats"},
+                                 {{{"Sean O'Neill", "Tom Fresh", "Cat Man"}, {"Cat Man", "Sean O'Neill"}}}};
+    const MatchSearchSides benched{{"Blues", "Cats"}, {{{"Tom Fresh"}, {}}}};
+    const MatchSearchSides strangers{{"Blues", "Giants"}, {{{"Sean O'Neill"}, {"Cat Man"}}}};
+    const struct {
+        const MatchSearchSides& sides;
+        Side side;
+        int item;
+        std::vector<std::string> listed;
+        std::string note;
+    } cases[] = {
+        {sides, Side::Team1, 1, {"Sean O'Neill", "Tom Fresh"}, ""},
+        {sides, Side::Team2, 1, {"Cat Man"}, ""},
+        {sides, Side::Team1, 33, {"Sean O'Neill"}, ""},
+        {sides, Side::Team2, 33, {"Cat Man"}, ""},
+        // Found, but not in the line-up: nobody listed, and no "No data found".
+        {benched, Side::Team1, 33, {}, ""},
+        // The query itself found nobody.
+        {strangers, Side::Team2, 1, {}, "No data found"},
+        {strangers, Side::Team2, 33, {}, "No data found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << sideIndex(c.side) << ", item " << c.item);
+        const SearchResult r = runMatchSearch(sources, c.sides, c.side, c.item);
+        ASSERT_TRUE(r.ran);
+        std::vector<std::string> listed;
+        for (const auto& row : r.table.rows) listed.push_back(row[0].text);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(r.table.note, c.note);
+    }
+    for (int heading : {-1, 0, 32}) EXPECT_FALSE(runMatchSearch(sources, sides, Side::Team2, heading).ran);
+    EXPECT_EQ(runSearch(sources, "Giants", 1).table.note, "No data found");
+}
+
+// A practice match ranks by the season before, whatever club that season's
+// row names: Cat Man was a Blue then.
+TEST_F(PlayerCardTest, APracticeMatchRanksItsLineupByLastSeasonWhateverTheClub) {
+    {
+        Database db(sources.careerStatsDb, OpenMode::Create);
+        db.exec("CREATE TABLE \"2019\" (team TEXT, Name TEXT, Games INTEGER, kicks INTEGER)");
+        db.exec("INSERT INTO \"2019\" VALUES ('Blues', 'Cat Man', 10, 186), ('Blues', ?, 20, 300)", {"Sean O'Neill"});
+    }
+    CardSources practice = sources;
+    practice.career = false;
+    const MatchSearchSides sides{{"Blues", "Cats"}, {{{"Sean O'Neill"}, {"Cat Man"}}}};
+    const SearchResult cats = runMatchSearch(practice, sides, Side::Team2, 33);
+    ASSERT_EQ(cats.table.rows.size(), 1u);
+    EXPECT_EQ(cats.table.rows[0], (GridRow{"Cat Man", "186", "19"}));
+    const SearchResult blues = runMatchSearch(practice, sides, Side::Team1, 33);
+    ASSERT_EQ(blues.table.rows.size(), 1u);
+    EXPECT_EQ(blues.table.rows[0][0], "Sean O'Neill");
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ void NewCareerForm::begin() {
     for (const auto& [box, what] :
          {std::pair{txtSeasonName_, "Career name: "}, std::pair{txtUserName_, "Your name: "}}) {
         if (const auto problem = untypableText(box->text())) {
-            prompts_.inform(this, "New Career", toQString(what + *problem), Prompts::Icon::Warning);
+            prompts_.inform(this, "New Career", messageText((what + *problem).c_str()), Prompts::Icon::Warning);
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/ui/GameLook.h"
 #include "data/ui/GridView.h"
 #include "data/ui/TextConv.h"
 
@@ -66,6 +67,21 @@ PlayerSearchPanel::PlayerSearchPanel(QWidget* parent) : QFrame(parent) {
     body_ = new QWidget(this);
     auto* b = new QVBoxLayout(body_);
     b->setContentsMargins(4, 4, 4, 4);
+    clubSwitch_ = new QWidget(body_);
+    auto* clubsRow = new QHBoxLayout(clubSwitch_);
+    clubsRow->setContentsMargins(0, 0, 0, 0);
+    clubsRow->setSpacing(2);
+    for (Side side : {Side::Team1, Side::Team2}) {
+        auto* club = new QLabel(clubSwitch_);
+        club->setObjectName(side == Side::Team1 ? "lblT1Search" : "lblT2Search");
+        club->setAlignment(Qt::AlignCenter);
+        club->setToolTip("Select team to view");
+        club->setCursor(Qt::PointingHandCursor);
+        club->installEventFilter(this);
+        clubsRow->addWidget(club, 1);
+        clubs_[static_cast<std::size_t>(sideIndex(side))] = club;
+    }
+    clubSwitch_->hide();
     combo_ = new QComboBox(body_);
     combo_->setObjectName("cmbSearch");
     for (const auto& item : searchItems()) combo_->addItem(toQString(item));
@@ -76,6 +92,7 @@ PlayerSearchPanel::PlayerSearchPanel(QWidget* parent) : QFrame(parent) {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->verticalHeader()->hide();
+    b->addWidget(clubSwitch_);
     b->addWidget(combo_);
     b->addWidget(grid_, 1);
     v->addWidget(body_, 1);
@@ -84,6 +101,26 @@ PlayerSearchPanel::PlayerSearchPanel(QWidget* parent) : QFrame(parent) {
 }
 
 int PlayerSearchPanel::currentItem() const { return combo_->currentIndex(); }
+
+void PlayerSearchPanel::showClubSwitch(const QString& club1, const QString& club2) {
+    clubs_[0]->setText(club1);
+    clubs_[1]->setText(club2);
+    clubSwitch_->show();
+    markChosen(Side::Team1);
+    setExpanded(expanded_);  // room for the row
+}
+
+void PlayerSearchPanel::markChosen(Side side) {
+    chosenSide_ = side;
+    // Marked as the game marks the tab on show.
+    for (Side s : {Side::Team1, Side::Team2})
+        clubs_[static_cast<std::size_t>(sideIndex(s))]->setStyleSheet(tabLabelStyle(s == side));
+}
+
+void PlayerSearchPanel::chooseSide(Side side) {
+    markChosen(side);
+    emit sideChosen(side);
+}
 
 void PlayerSearchPanel::showRanking(const Grid& ranking) {
     if (ranking.rows.empty()) {
@@ -104,7 +141,8 @@ void PlayerSearchPanel::showRanking(const Grid& ranking) {
 int PlayerSearchPanel::tallHeight() const {
     // Room for the drop-down and about eight players.
     const int row = fontMetrics().height() + 6;
-    return layout()->itemAt(0)->widget()->sizeHint().height() + combo_->sizeHint().height() + 10 * row;
+    const int clubs = clubSwitch_->isHidden() ? 0 : clubSwitch_->sizeHint().height() + 6;
+    return layout()->itemAt(0)->widget()->sizeHint().height() + clubs + combo_->sizeHint().height() + 10 * row;
 }
 
 void PlayerSearchPanel::setExpanded(bool expanded) {
@@ -133,6 +171,12 @@ void PlayerSearchPanel::moveInside(QPoint topLeft) {
 }
 
 bool PlayerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    for (Side side : {Side::Team1, Side::Team2}) {
+        if (watched != clubs_[static_cast<std::size_t>(sideIndex(side))]) continue;
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) chooseSide(side);
+        return true;
+    }
     if (watched == arrow_ && event->type() == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             setExpanded(!expanded_);

@@ -7,8 +7,10 @@
 
 #include <QFrame>
 #include <QPoint>
+#include <array>
 
 #include "match/analysis/PlayerSearch.h"
+#include "match/engine/Side.h"
 
 class QComboBox;
 class QLabel;
@@ -22,6 +24,13 @@ public:
     explicit PlayerSearchPanel(QWidget* parent);
 
     int currentItem() const;
+
+    // The match's club switch above the list (lblT1Search, lblT2Search):
+    // the two clubs by name, the chosen one marked, team 1's at first. A
+    // click on either chooses its side and asks for the current item again
+    // (sideChosen). Not shown until given.
+    void showClubSwitch(const QString& club1, const QString& club2);
+    Side chosenSide() const { return chosenSide_; }
     // Fills the grid: the header row and one row per player.
     void showRanking(const Grid& ranking);
 
@@ -41,16 +50,23 @@ public:
 signals:
     // An item was chosen in the drop-down (its index in searchItems()).
     void itemChosen(int item);
+    // A club of the switch was clicked: list its side.
+    void sideChosen(Side side);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int tallHeight() const;
+    void markChosen(Side side);
+    void chooseSide(Side side);
 
     QLabel* header_ = nullptr;
     QLabel* arrow_ = nullptr;
     QWidget* body_ = nullptr;
+    QWidget* clubSwitch_ = nullptr;
+    std::array<QLabel*, 2> clubs_{};
+    Side chosenSide_ = Side::Team1;
     QComboBox* combo_ = nullptr;
     QTableWidget* grid_ = nullptr;
     bool expanded_ = true;

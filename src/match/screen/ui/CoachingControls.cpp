@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QEvent>
+#include "data/ui/TextConv.h"
 #include "match/analysis/PlayerSearch.h"
 #include "match/analysis/ui/PlayerCardWidget.h"
 #include "match/analysis/ui/PlayerSearchPanel.h"
@@ -85,7 +86,9 @@ CoachingControls::CoachingControls(GameForm& form, MatchEngine& engine, CardSour
     search_->setFixedWidth(360);
     search_->setExpanded(false);
     search_->moveInside(QPoint(8, field->height()));
+    search_->showClubSwitch(toQString(engine.state().homeTeam()), toQString(engine.state().awayTeam()));
     connect(search_, &PlayerSearchPanel::itemChosen, this, &CoachingControls::runSearch);
+    connect(search_, &PlayerSearchPanel::sideChosen, this, [this] { runSearch(search_->currentItem()); });
     field->installEventFilter(this);
     form.installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{popUp_, zoom_, search_}) w->installEventFilter(this);
@@ -131,15 +134,15 @@ bool CoachingControls::eventFilter(QObject* watched, QEvent* e) {
 
 void CoachingControls::runSearch(int item) {
     const MatchState& s = engine_.state();
-    std::array<std::vector<std::string>, 2> names;
+    MatchSearchSides sides{{s.homeTeam(), s.awayTeam()}, {}};
     for (Side side : {Side::Team1, Side::Team2}) {
         const TeamState& t = s.team(side);
         for (int slot = 0; slot < kLineupSlots; ++slot) {
             const std::optional<int> e = t.slotEntry(slot);
-            if (e) names[static_cast<std::size_t>(sideIndex(side))].push_back(t.player(*e).name);
+            if (e) sides.lineups[static_cast<std::size_t>(sideIndex(side))].push_back(t.player(*e).name);
         }
     }
-    const SearchResult r = runMatchSearch(sources_, {s.homeTeam(), s.awayTeam()}, names, item);
+    const SearchResult r = runMatchSearch(sources_, sides, search_->chosenSide(), item);
     if (r.ran) search_->showRanking(r.table);
 }
 

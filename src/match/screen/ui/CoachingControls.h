@@ -31,7 +31,8 @@ public:
     // The statistics card (frmZoomIn) beside the pop-up.
     QFrame* statsCard() const { return zoom_; }
     const LineupPicks& picks() const { return picks_; }
-    // The smart search over both line-ups, folded to its header at first.
+    // The smart search over one side's line-up at a time, folded to its
+    // header at first.
     PlayerSearchPanel* search() const { return search_; }
 
     void leftClick(Side side, int slot);

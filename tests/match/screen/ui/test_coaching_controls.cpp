@@ -14,8 +14,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTableWidget>
+#include <QTest>
 #include <memory>
 
+#include "data/db/Database.h"
+#include "data/schema/CareerSchemas.h"
+#include "data/ui/GameLook.h"
+#include "match/analysis/ui/PlayerSearchPanel.h"
 #include "match/coach/ComputerCoach.h"
 #include "match/coach/ZonePresence.h"
 #include "match/screen/ui/CoachingControls.h"
@@ -25,6 +31,7 @@
 #include "support/LeagueSuite.h"
 #include "support/MatchFixtures.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 
 namespace quendara {
 namespace {
@@ -43,13 +50,14 @@ protected:
     PlayerPopUp* card = nullptr;
     std::vector<QString> messages;
     std::vector<QWidget*> over;  // the form each message shows over
+    CardSources cardSources;     // none: the cards and search find nothing
 
     void SetUp() override {
         test::loadLeagueMatch(s, config, folder(), 0, 1, test::Kind{MatchStage::Practice, Coaching::Team1});
         engine = std::make_unique<MatchEngine>(s, random, *form, config, outline, MatchHooks{&coach});
         form->attach(*engine);
         form->attachCoach(coach);
-        controls = addCoachingControls(*form, *engine);
+        controls = addCoachingControls(*form, *engine, cardSources);
         card = controls->popUp();
         prompts.onShow = [this](QWidget* parent, const test::ScriptedPrompts::Shown& box) {
             messages.push_back(QString::fromStdString(box.title + ": " + box.text));
@@ -383,6 +391,79 @@ TEST_F(CoachingOnTheForm, AutoCoachSwitchDecidesWhetherReviewsMoveTheUsersSide) 
     child<QAction>("mnuAutoCoach")->trigger();
     coach.tick(engine->context());
     EXPECT_NE(t1().slotEntries(), lineup);
+}
+
+// The search's two club labels choose the side it lists and run the
+// chosen item again; the chosen one is marked as the game marks a tab.
+class SearchOnTheForm : public CoachingOnTheForm {
+protected:
+    test::TempDir cards;
+
+    void SetUp() override {
+        cardSources = {cards.path() / "seasonStats.mdb", cards.path() / "careerStats.mdb", true, 2019, 0};
+        Database db(cardSources.cardDb, OpenMode::Create);
+        schema::createSeasonStatsDb(db);
+        // Player 23 is on the list but not in the match's 22.
+        const std::pair<const char*, int> players[] = {{"Albatross Player1", 70},
+                                                       {"Albatross Player2", 65},
+                                                       {"Albatross Player23", 80},
+                                                       {"Bandicoots Player1", 60},
+                                                       {"Bandicoots Player5", 55}};
+        for (const auto& [name, overall] : players) {
+            const std::string club = std::string(name).substr(0, std::string(name).find(' '));
+            db.exec("INSERT INTO Ratings (team, Name, overall) VALUES (?, ?, ?)", {club, name, overall});
+        }
+        CoachingOnTheForm::SetUp();
+    }
+    QStringList listed() const {
+        auto* grid = form->findChild<QTableWidget*>("flexSmartSearch");
+        QStringList names;
+        for (int r = 0; r < grid->rowCount(); ++r) names << grid->item(r, 0)->text();
+        return names;
+    }
+    void choose(int item) {
+        auto* combo = child<QComboBox>("cmbSearch");
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    }
+};
+
+TEST_F(SearchOnTheForm, TheClubLabelsChooseTheSideAndRunTheItemAgain) {
+    controls->search()->setExpanded(true);
+    auto* t1 = child<QLabel>("lblT1Search");
+    auto* t2 = child<QLabel>("lblT2Search");
+    ASSERT_TRUE(t1 && t2);
+    EXPECT_EQ(t1->text(), "Albatross");
+    EXPECT_EQ(t2->text(), "Bandicoots");
+    EXPECT_TRUE(t1->isVisible() && t2->isVisible());
+    for (QLabel* l : {t1, t2}) EXPECT_EQ(l->toolTip(), "Select team to view");
+    const auto marked = [&](QLabel* chosen, QLabel* other) {
+        EXPECT_EQ(chosen->styleSheet(), tabLabelStyle(true));
+        EXPECT_EQ(other->styleSheet(), tabLabelStyle(false));
+    };
+    marked(t1, t2);
+
+    // A heading lists nothing: a club click then runs nothing either.
+    QTest::mouseClick(t2, Qt::LeftButton);
+    EXPECT_TRUE(listed().isEmpty());
+    marked(t2, t1);
+
+    choose(1);  // Overall, for the chosen club
+    EXPECT_EQ(listed(), (QStringList{"Bandicoots Player1", "Bandicoots Player5"}));
+    QTest::mouseClick(t1, Qt::LeftButton);
+    marked(t1, t2);
+    EXPECT_EQ(listed(), (QStringList{"Albatross Player1", "Albatross Player2"}));
+    QTest::mouseClick(t1, Qt::RightButton);
+    QTest::mouseClick(t2, Qt::RightButton);  // only the left button chooses
+    marked(t1, t2);
+
+    // Nobody has played a game this season.
+    choose(33);
+    EXPECT_EQ(listed(), QStringList{"No data found"});
+    QTest::mouseClick(t2, Qt::LeftButton);
+    EXPECT_EQ(listed(), QStringList{"No data found"});
+    EXPECT_TRUE(messages.empty());
+    save(controls->search(), "search_clubs.png");
 }
 
 }  // namespace
