@@ -296,6 +296,9 @@ QString gameStyleSheet() {
         // background set here would paint its open list's hovered item too,
         // white under white text.
         "QComboBox { border: 1px solid rgb(160, 150, 125); border-radius: 2px; padding: 1px 3px; }"
+        // The box with the keys shows it, as a button does; the thicker
+        // edge takes a pixel of padding so that the box keeps its size.
+        "QComboBox:focus { border: 2px solid rgb(22, 86, 42); padding: 0px 2px; }"
         "QComboBox:disabled, QLineEdit:disabled { background-color: rgb(248, 246, 239); }"
         "QComboBox QAbstractItemView { selection-background-color: rgb(22, 86, 42); selection-color: white; }"
         // The item under the pointer in an open list reads as a chosen row.

@@ -306,7 +306,10 @@ QFrame* MainMenuForm::buildInfoCard() {
     info->addSpacing(10);
     lblUpdatesLink_ = new ClickLabel("> Check for updates", card);
     lblUpdatesLink_->setObjectName("lblUpdatesLink");
-    info->addWidget(lblUpdatesLink_);
+    // Tab reaches it after the settings box, as the card's last stop.
+    lblUpdatesLink_->setFocusPolicy(Qt::StrongFocus);
+    // As wide as its words: the ring and the click are the link's own.
+    info->addWidget(lblUpdatesLink_, 0, Qt::AlignLeft);
     lblUpdateResult_ = new ClickLabel("No new updates", card);
     lblUpdateResult_->setObjectName("lblUpdateResult");
     // Its room is kept before the first check: the answer moves nothing.
@@ -735,7 +738,13 @@ void MainMenuForm::setMenuLook(int hovered) {
 
 void MainMenuForm::setLinkColour(QLabel* link, const QColor& colour) {
     linkColours_[link] = colour;
-    link->setStyleSheet(QString("QLabel { color: %1; font-size: 15px; font-weight: bold; }").arg(colour.name()));
+    QString style = QString("QLabel { color: %1; font-size: 15px; font-weight: bold; }").arg(colour.name());
+    if (link->focusPolicy() != Qt::NoFocus) {
+        // The ring of the menu entries; its room is kept so the link keeps its size.
+        style += QString(" QLabel { border: 2px solid transparent; } QLabel[keys=\"true\"] { border-color: %1; }")
+                     .arg(kFocusRing.name());
+    }
+    link->setStyleSheet(style);
 }
 
 void MainMenuForm::linkHovered(QLabel* link) {

@@ -20,6 +20,7 @@
 #include "data/ui/Failure.h"
 #include "data/ui/PageFit.h"
 #include "data/ui/TextConv.h"
+#include "data/ui/WindowClose.h"
 #include "editors/roster/RosterSlot.h"
 #include "editors/ui/EditorMessageBox.h"
 
@@ -71,7 +72,9 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
     setObjectName(QStringLiteral("frmStatstoRatings"));
     setWindowTitle(kTitle);
 
-    auto* root = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* root = new QHBoxLayout;
+    outer->addLayout(root, 1);
     auto* left = new QVBoxLayout;
     root->addLayout(left);
 
@@ -111,6 +114,8 @@ StatsToRatingsForm::StatsToRatingsForm(fs::path gameFolder, std::string defaultL
 
     buildMapStats(root);
     buildMapPlayers(root);
+    // "cmdClose" is the Map Stats panel's own "<".
+    addCloseRow(this, outer, "cmdCloseForm");
 
     connect(cmdImport, &QPushButton::clicked, this, &StatsToRatingsForm::importStats);
     connect(cmbTeamList_, &QComboBox::currentIndexChanged, this, [this] {

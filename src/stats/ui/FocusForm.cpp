@@ -294,7 +294,7 @@ FocusForm::FocusForm(BrowserData data, BrowserOptions& options, Prompts& prompts
     auto* imgplayers = new ImageButton("players", "Players");
     imgplayers->setObjectName("imgplayers");
     imgplayers->setToolTip("Players");
-    auto* imgplayersFocus = new ImageButton("focus", "Focus");
+    auto* imgplayersFocus = new ImageButton("focus", "Player Focus");
     imgplayersFocus->setObjectName("imgplayersFocus");
     imgplayersFocus->setToolTip("Player Focus");
     imgplayersFocus->setLatched(true);

@@ -60,7 +60,7 @@ PlayersForm::PlayersForm(BrowserData data, BrowserOptions& options, Prompts& pro
     auto* imgplayers = new ImageButton("players", "Players");
     imgplayers->setObjectName("imgplayers");
     imgplayers->setLatched(true);
-    auto* imgplayersFocus = new ImageButton("focus", "Focus");
+    auto* imgplayersFocus = new ImageButton("focus", "Player Focus");
     imgplayersFocus->setObjectName("imgplayersFocus");
     imgplayersFocus->setToolTip("Player Focus");
     auto* imgBack = new ImageButton("back", "Back");

@@ -409,26 +409,46 @@ TEST_F(MainMenuTest, TheKeyboardReachesEveryEntryAndStartsACareer) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
 
     // Tab order from the first entry: the enabled entries top down, then
-    // the card's list and settings box.
+    // the card's list, settings box and update link.
     entry(menu.get(), 0)->setFocus();
     std::vector<QString> walked{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 5; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
         walked.push_back(QApplication::focusWidget()->objectName());
     }
-    const std::vector<QString> order = {"lblmenu_0",    "lblmenu_3",   "lblmenu_5",
-                                        "lstBirthdays", "cmbSettings", "lblmenu_0"};
+    const std::vector<QString> order = {"lblmenu_0",   "lblmenu_3",      "lblmenu_5", "lstBirthdays",
+                                        "cmbSettings", "lblUpdatesLink", "lblmenu_0"};
     EXPECT_EQ(walked, order);
 
-    // The entry with the keys looks different from itself without them.
+    // What has the keys looks different from itself without them, at its
+    // own size: an entry, the settings box (its edge in the game's green)
+    // and the update link.
+    for (const char* name : {"lblmenu_3", "cmbSettings", "lblUpdatesLink"}) {
+        SCOPED_TRACE(name);
+        auto* w = child<QWidget>(menu.get(), name);
+        entry(menu.get(), 0)->setFocus();
+        ASSERT_FALSE(w->hasFocus());
+        const QImage without = w->grab().toImage();
+        w->setFocus();
+        ASSERT_TRUE(w->hasFocus());
+        const QImage with = w->grab().toImage();
+        EXPECT_EQ(with.size(), without.size()) << "focus does not resize it";
+        EXPECT_NE(with, without) << "focus is shown";
+        if (qobject_cast<QComboBox*>(w) != nullptr) {
+            EXPECT_EQ(with.pixelColor(with.width() / 2, 0), QColor(22, 86, 42));
+            EXPECT_EQ(with.pixelColor(with.width() / 2, 1), QColor(22, 86, 42)) << "a thicker edge than a hairline";
+        }
+    }
+
+    // Enter on the update link checks for updates.
+    auto* updates = child<QWidget>(menu.get(), "lblUpdatesLink");
+    updates->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    auto* result = child<QLabel>(menu.get(), "lblUpdateResult");
+    ASSERT_TRUE(waitUntil([&] { return !result->isHidden(); }));
+    EXPECT_EQ(result->text(), "No update address is set");
     auto* utilities = entry(menu.get(), 3);
-    ASSERT_FALSE(utilities->hasFocus());
-    const QImage without = utilities->grab().toImage();
     utilities->setFocus();
-    ASSERT_TRUE(utilities->hasFocus());
-    const QImage with = utilities->grab().toImage();
-    EXPECT_EQ(with.size(), without.size()) << "focus does not resize the entry";
-    EXPECT_NE(with, without) << "focus is shown";
 
     // Enter opens Utilities with its first button in hand; Enter presses a button.
     QTest::keyClick(utilities, Qt::Key_Return);

@@ -297,6 +297,31 @@ TEST_F(NewCareerFormTest, FitsTheWorkArea) {
     }
 }
 
+// Enter from a box presses "Begin", drawn as the default; on another
+// button it presses that one.
+TEST_F(NewCareerFormTest, EnterPressesBeginOrTheButtonInHand) {
+    auto showActive = [this] {
+        form->show();
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    };
+    ASSERT_TRUE(showActive());
+    child<QPushButton>("cmdMain")->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible()) << "Enter on Close closes";
+    EXPECT_TRUE(built.empty()) << "Enter on Close began a career";
+
+    ASSERT_TRUE(showActive());
+    auto* name = child<QLineEdit>("txtSeasonName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "Typed Career");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(built.size(), 1u) << "Enter in the name box did not begin";
+    EXPECT_EQ(built[0].careerName, "Typed Career");
+    EXPECT_TRUE(fs::exists(season() / "Typed Career"));
+}
+
 // Esc in the team list's open drop-down, or in a name being typed, closes
 // that first: the form and the typed name stay until Esc with nothing open.
 TEST_F(NewCareerFormTest, EscClosesAnOpenListOrATypedNameBeforeTheForm) {

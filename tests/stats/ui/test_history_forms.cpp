@@ -1,6 +1,7 @@
 // The application object comes from test_stats_forms.cpp's environment.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -165,6 +166,12 @@ TEST_F(HistoryFormsTest, PlayersTableOpensTheFocusScreenAndBack) {
     FocusForm* focus = players->openFocus();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(focus->isVisible());
+    // The tab reads as the screen's own name on both screens.
+    for (QWidget* form : {static_cast<QWidget*>(players), static_cast<QWidget*>(focus)}) {
+        const auto* tab = form->findChild<QAbstractButton*>("imgplayersFocus");
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->text(), "Player Focus") << form->objectName().toStdString();
+    }
     EXPECT_EQ(players->openFocus(), focus) << "one focus screen, kept with its cards";
     QPointer<PlayersForm> alive(players);
     focus->back();

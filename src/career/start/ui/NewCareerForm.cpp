@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -266,6 +267,19 @@ void NewCareerForm::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void NewCareerForm::keyPressEvent(QKeyEvent* event) {
+    // A plain window has no default button of its own: the boxes pass Enter on.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier);
+    if (!enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* inHand = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* pressed = inHand != nullptr ? inHand : cmdBegin_;
+    if (pressed->isVisible() && pressed->isEnabled()) pressed->click();
 }
 
 void NewCareerForm::showBuilding(bool building) {

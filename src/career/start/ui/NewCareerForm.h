@@ -43,6 +43,8 @@ public:
 protected:
     // Not while the career is being built.
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the button in hand, else "Begin", the default.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void begin();

@@ -403,7 +403,9 @@ void GameAnalysisForm::showPage(Page page) {
         body_->setCurrentIndex(0);
         break;
     case Page::Individual:
-        showGrid(compare_, playerCompare(state_, log_, kViewNone), resultLook());
+        // Until a box is chosen the page shows nobody's figures, not the
+        // overall page's tables left behind.
+        if (!chosen_) fillIndividual(Side::Team2, toQString(std::string(kViewNone)));
         body_->setCurrentIndex(0);
         break;
     case Page::Possessions: body_->setCurrentIndex(2); break;

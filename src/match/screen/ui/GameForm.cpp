@@ -799,6 +799,11 @@ void GameForm::keyPressEvent(QKeyEvent* e) {
         hideInterchangePanel();
         return;
     }
+    if (key == Qt::Key_Escape) {
+        // As the menu's Exit: the same questions, the same refusal.
+        exitMatch();
+        return;
+    }
     if (key == Qt::Key_Space) {
         if (start_->isVisible()) {
             start_->click();

@@ -190,6 +190,14 @@ TEST_F(StatisticsForms, AnalysisPagesWithNothingChosenSayWhatToChoose) {
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden()) << "the overall page needs no choice";
     const QSize size = form->size();
+    // The Individual page shows nobody's tables, not the overall page's.
+    form->findChild<QPushButton*>("imgInd")->click();
+    const IndividualView nobody = individualView(s(), log(), "VIEW NONE", Side::Team2);
+    expectGridShows(form->findChild<QTableWidget*>("flexT1Zone"), nobody.summary.zone);
+    expectGridShows(form->findChild<QTableWidget*>("flexT1Usage"), nobody.summary.usage);
+    expectGridShows(form->findChild<QTableWidget*>("flexT1HO"), nobody.summary.hitOuts);
+    expectGridShows(form->findChild<QTableWidget*>("flexPlayerCompare"), nobody.compare);
+    EXPECT_TRUE(form->findChild<AnalysisCanvas*>("imgGround_small")->scene().dots.empty());
     for (const char* page : {"imgInd", "imgPoss", "imgGoal"}) {
         SCOPED_TRACE(page);
         form->findChild<QPushButton*>(page)->click();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <memory>
@@ -250,6 +251,22 @@ TEST_F(ShownMatch, ExitRefusedKeepsPlaying) {
     QTimer::singleShot(0, form, [this] { form->exitMatch(); });
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
     EXPECT_EQ(prompts.said(), std::vector<std::string>{"Are you sure you want to quit this match?"});
+}
+
+// Esc, pressed while the match plays, asks as Exit does: No plays on, Yes
+// leaves.
+TEST_F(ShownMatch, EscAsksAsExitDoes) {
+    prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes};
+    auto escape = [this] { QTest::keyClick(form->windowHandle(), Qt::Key_Escape); };
+    QTimer::singleShot(0, form, [&] {
+        escape();
+        QTimer::singleShot(0, form, escape);
+    });
+    EXPECT_EQ(form->playShownMatch(), QuarterOutcome::Exited);
+    const std::string ask = "Are you sure you want to quit this match?";
+    EXPECT_EQ(prompts.said(), (std::vector<std::string>{ask, ask}));
+    EXPECT_LT(s.currentQuarter, 5);
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(ShownMatch, MenusWaitForTheirOwnersAndFollowTheCoachedSide) {
