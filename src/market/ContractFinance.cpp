@@ -12,21 +12,20 @@
 
 namespace quendara {
 
-Payroll calcFinance(Database& seasonStats, const std::string& club) {
+Payroll calcFinance(Database& seasonStats, const std::string& club, int from) {
     Payroll p;
+    // Contract season j (1-based) is entry j - from.
+    auto add = [&p, from](int j, double salary) {
+        const int i = j - from;
+        if (i < 1 || i > 6) return;
+        p.byYear[static_cast<std::size_t>(i)] += salary;
+        ++p.signedByYear[static_cast<std::size_t>(i)];
+    };
     for (const marketratings::PayrollRow& row : marketratings::payrollRows(seasonStats, club)) {
         const int contract = row.contract;
-        const double salary = row.salary;
         const int pending = row.pendingContract;
-        const double pendingSalary = row.pendingSalary;
-        for (int i = 1; i <= std::min(contract, 6); ++i) {
-            p.byYear[i] += salary;
-            ++p.signedByYear[i];
-        }
-        for (int i = std::max(1, contract + 1); i <= contract + pending && i < 7; ++i) {
-            p.byYear[i] += pendingSalary;
-            ++p.signedByYear[i];
-        }
+        for (int j = 1; j <= std::min(contract, 6 + from); ++j) add(j, row.salary);
+        for (int j = std::max(1, contract + 1); j <= contract + pending && j < 7 + from; ++j) add(j, row.pendingSalary);
     }
     return p;
 }

@@ -21,7 +21,10 @@ struct Payroll {
     std::array<double, 7> byYear{};
     std::array<int, 7> signedByYear{};
 };
-Payroll calcFinance(Database& seasonStats, const std::string& club);
+// `from` moves entry 1 on to a later season: entry i is then season
+// baseYear + from + i - 1 (a season ended whose contracts have not yet
+// rolled over).
+Payroll calcFinance(Database& seasonStats, const std::string& club, int from = 0);
 
 // What the cap leaves a club that has `committed` in salaries; below 0 when
 // the club is over the cap. Every cap check is made on this room.

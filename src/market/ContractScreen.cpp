@@ -131,12 +131,12 @@ bool resignLimitReached(const fs::path& careerFolder, const std::string& club) {
     return countListPlayers(careerFolder, club, false) >= kResignLimit;
 }
 
-ClubFinances clubFinances(const fs::path& careerFolder, const std::string& club, double weekDate) {
+ClubFinances clubFinances(const fs::path& careerFolder, const std::string& club, double weekDate, int from) {
     Database db(contractStatsDb(careerFolder), OpenMode::ReadOnly);
     ClubFinances f;
     for (const marketratings::PlayerWithTotals& p : marketratings::clubPlayersWithTotals(db, club))
         f.players.push_back(financeRow(p, weekDate));
-    f.payroll = calcFinance(db, club);
+    f.payroll = calcFinance(db, club, from);
     return f;
 }
 

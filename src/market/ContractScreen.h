@@ -75,11 +75,13 @@ struct FinanceListRow {
     bool lastYear = false;  // one season left and nothing pending
 };
 
-// Any club's players not retired, by name, and its payroll.
+// Any club's players not retired, by name, and its payroll from `from`
+// seasons after the contracts' first (calcFinance).
 struct ClubFinances {
     std::vector<FinanceListRow> players;
     Payroll payroll;
 };
-ClubFinances clubFinances(const std::filesystem::path& careerFolder, const std::string& club, double weekDate);
+ClubFinances clubFinances(const std::filesystem::path& careerFolder, const std::string& club, double weekDate,
+                          int from = 0);
 
 }  // namespace quendara

@@ -200,6 +200,11 @@ TEST(ContractResign, FinanceCountsContractAndPendingSeasons) {
     const Payroll p = calcFinance(stats, "Blues");
     EXPECT_EQ(p.byYear, (std::array<double, 7>{0, 150000, 200000, 200000, 50000, 50000, 50000}));
     EXPECT_EQ(p.signedByYear, (std::array<int, 7>{0, 2, 2, 2, 1, 1, 1}));
+    // From the season after the first: A's contract season is gone, and B's
+    // seventh season comes into view.
+    const Payroll later = calcFinance(stats, "Blues", 1);
+    EXPECT_EQ(later.byYear, (std::array<double, 7>{0, 200000, 200000, 50000, 50000, 50000, 50000}));
+    EXPECT_EQ(later.signedByYear, (std::array<int, 7>{0, 2, 2, 1, 1, 1, 1}));
 }
 
 TEST(ContractRollOver, RulesOncePerYear) {

@@ -13,9 +13,11 @@ void openFinances(Game& game, QWidget* portal) {
     setup.rosterFolder = s.rosterPath;
     setup.teamNames = s.teamNames;
     setup.userClub = s.controlledTeam;
-    // One rule with the contracts form: the season just played until this
-    // year's roll-over.
+    // Contract years count as the contracts form counts them: from the
+    // season just played until this year's roll-over.
     setup.baseYear = contractBaseYear(s.seasonPhase, s.seasonYear, contractsRolledOver(s.careerFolder, s.seasonYear));
+    // Its seasons are the portal's: those the contracts have passed are left out.
+    setup.firstYear = s.seasonYear;
     setup.weekDate = s.weekDate;
     setup.salaryCap = game.settings().salaryCap;
     FinancesForm(setup, portal).exec();

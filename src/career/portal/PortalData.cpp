@@ -29,6 +29,11 @@ Grid PortalData::ladder(bool advanced) {
     return ladderPanel(seasonData_, advanced, firstRound);
 }
 
+int PortalData::ladderSeason() {
+    const bool played = seasonData_.scalar("SELECT COUNT(*) FROM LadderNormal WHERE Played > 0").toInt() > 0;
+    return ladderYear(state_.seasonPhase, state_.seasonYear, played);
+}
+
 PortalTrees PortalData::trees() {
     PortalTrees t;
     const fs::path fixtureFile = paths_.fixtureFile();
@@ -51,8 +56,8 @@ SeasonCalendar careerCalendar(const CareerState& state) {
     return readSeasonRecord(CareerPaths(state.careerRoot).seasonRecordFile()).calendar;
 }
 
-std::vector<FixtureLine> careerFixtureLines(const CareerState& state, int round) {
-    return fixtureLines(readFixtureFile(CareerPaths(state.careerRoot).fixtureFile()), round);
+std::vector<FixtureLine> careerFixtureLines(const CareerState& state, const FixtureShown& shown) {
+    return fixtureLines(readFixtureFile(CareerPaths(state.careerRoot).fixtureFile()), shown);
 }
 
 }  // namespace quendara

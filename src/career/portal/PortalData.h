@@ -36,6 +36,8 @@ public:
     Grid reports();
     // The ladder, or its advanced columns.
     Grid ladder(bool advanced);
+    // The season that ladder is of.
+    int ladderSeason();
     PortalTrees trees();
 
 private:
@@ -47,6 +49,6 @@ private:
 // The career's calendar, from its season record.
 SeasonCalendar careerCalendar(const CareerState& state);
 // The lines of a round of the career's fixture.
-std::vector<FixtureLine> careerFixtureLines(const CareerState& state, int round);
+std::vector<FixtureLine> careerFixtureLines(const CareerState& state, const FixtureShown& shown);
 
 }  // namespace quendara

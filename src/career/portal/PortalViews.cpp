@@ -121,9 +121,10 @@ DateInfo selectedDateInfo(const SeasonCalendar& calendar, double date) {
     return DateInfo{"Next season", "Week number: -", "Status: Break"};
 }
 
-std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round) {
+namespace {
+
+std::vector<FixtureLine> roundLines(const FixtureRound* r) {
     std::vector<FixtureLine> lines;
-    const FixtureRound* r = round > 0 ? findRound(fixture.seasonRounds, round) : nullptr;
     if (r == nullptr) return lines;
     bool first = true;
     double last = 0;
@@ -145,6 +146,60 @@ std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round) {
         lines.push_back({false, versus((*r->homeTeams)[s], (*r->awayTeams)[s]) + " (" + (*r->venues)[s] + ")"});
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round) {
+    return roundLines(round > 0 ? findRound(fixture.seasonRounds, round) : nullptr);
+}
+
+FixtureShown fixtureShown(SeasonPhase phase, int currentRound, int seasonLength) {
+    if (phase == SeasonPhase::Finals) return {true, std::max(currentRound, 2)};
+    if (phase == SeasonPhase::Season) return {false, std::clamp(currentRound, 1, std::max(seasonLength, 1))};
+    return {false, 1};
+}
+
+std::string fixtureHeading(const FixtureShown& shown) {
+    if (shown.finals) return "Finals " + roundCaption(SeasonPhase::Finals, shown.round);
+    return "Round " + std::to_string(shown.round);
+}
+
+std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, const FixtureShown& shown) {
+    const auto& rounds = shown.finals ? fixture.finalsRounds : fixture.seasonRounds;
+    return roundLines(shown.round > 0 ? findRound(rounds, shown.round) : nullptr);
+}
+
+std::string weekHeading(int weekIndex, int seasonYear, double weekDate, SeasonPhase phase, int round,
+                        std::string_view event) {
+    // The career's year runs from the Break in September: the year named is
+    // the season's, which the calendar may show a year earlier.
+    std::string season = "the " + std::to_string(seasonYear) + " season";
+    const bool dated = isValidOle(weekDate);
+    if (dated && civilFromOle(weekDate).y != seasonYear) {
+        season += " (from September " + std::to_string(seasonYear - 1) + ")";
+    }
+    std::string text = "Week " + std::to_string(weekIndex) + " of " + season + " - " + getPhaseName(phase) + " " +
+                       roundCaption(phase, round);
+    if (dated) text += " - " + shortDateText(weekDate);
+    if (!event.empty()) text += " - " + shownEventName(event);
+    return text;
+}
+
+std::string simProgressText(int seasonYear, int weekIndex, SeasonPhase phase, int round) {
+    // The year too: crazy sim runs on season after season.
+    return "Simulating " + std::to_string(seasonYear) + ": week " + std::to_string(weekIndex) + ", " +
+           getPhaseName(phase) + ", " + roundCaption(phase, round) + " - Esc to stop";
+}
+
+int ladderYear(SeasonPhase phase, int seasonYear, bool gamesPlayed) {
+    const bool beforeRollOver = phase == SeasonPhase::Break || phase == SeasonPhase::Off;
+    return beforeRollOver && gamesPlayed ? seasonYear - 1 : seasonYear;
+}
+
+std::string ladderTitle(int ladderSeason, int seasonYear) {
+    const std::string year = std::to_string(ladderSeason);
+    return ladderSeason < seasonYear ? "Ladder - final " + year : "Ladder - " + year;
 }
 
 Grid injuryPanel(Database& seasonData, SeasonPhase phase, int round) {

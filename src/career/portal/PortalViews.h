@@ -63,6 +63,32 @@ struct FixtureLine {
 // One home-and-away round, its matches grouped under their dates.
 std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, int round);
 
+// The round the fixture panel opens on in a week: the week's own matches.
+// In the finals it is the week's finals (in the week off, the first week's,
+// drawn by then); in the other phases a home-and-away round.
+struct FixtureShown {
+    bool finals = false;
+    int round = 1;  // stored round of its list
+};
+FixtureShown fixtureShown(SeasonPhase phase, int currentRound, int seasonLength);
+// "Round 7", or "Finals week 2".
+std::string fixtureHeading(const FixtureShown& shown);
+// The lines of what fixtureShown picked.
+std::vector<FixtureLine> fixtureLines(const FixtureFile& fixture, const FixtureShown& shown);
+
+// The week's heading: its number, the season, the phase and round, the
+// week's date, and its event when it has one.
+std::string weekHeading(int weekIndex, int seasonYear, double weekDate, SeasonPhase phase, int round,
+                        std::string_view event);
+// The line a running simulation shows under the tasks.
+std::string simProgressText(int seasonYear, int weekIndex, SeasonPhase phase, int round);
+
+// The season whose ladder the league database holds: the one just finished
+// in the Break and the Off-season until the lists roll over and empty it.
+int ladderYear(SeasonPhase phase, int seasonYear, bool gamesPlayed);
+// The ladder panel's title for that season.
+std::string ladderTitle(int ladderSeason, int seasonYear);
+
 Grid injuryPanel(Database& seasonData, SeasonPhase phase, int round);
 Grid reportPanel(Database& seasonData, SeasonPhase phase, int round);
 // `type` as the Report table stores it ("Pre", "Season", "Finals").

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "data/FileNames.h"
@@ -327,12 +328,24 @@ void LocationForm::cmdRemoveStateClick() {
 
 void LocationForm::cmdAddTownClick() {
     if (const auto refused = untypableRefusal(*addTownBox_, LocationEditor::title)) return tell(refused);
-    const auto m = editor_.addTown(fromQString(townName_->text()), fromQString(townChance_->text()),
-                                   townState_->currentIndex() + 1);
+    const int state = townState_->currentIndex() + 1;
+    const auto m = editor_.addTown(fromQString(townName_->text()), fromQString(townChance_->text()), state);
     tell(m);
     if (m) return;
     addTownTyped_.settle();
-    redisplayTowns();
+    // With no state chosen the list shows the state the town went to, with
+    // the town in it: a blank list would invite a second click that adds it
+    // twice.
+    if (selectedState() == 0 && state >= 1 && state <= states_->count()) {
+        {
+            const QSignalBlocker quiet(states_);
+            states_->setCurrentRow(state - 1);
+        }
+        showState(state);
+    } else {
+        redisplayTowns();
+    }
+    if (towns_->count() > 0) towns_->scrollToBottom();
 }
 
 void LocationForm::cmdEditTownClick() {

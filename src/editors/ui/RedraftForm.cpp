@@ -323,8 +323,10 @@ void RedraftForm::afterPick(bool poolEmpty, bool ended) {
     if (!draft_->finished()) {
         const QSignalBlocker block(cmbTeamList2_);
         cmbTeamList2_->setCurrentIndex(draft_->pickIndex());
-        showTeamList(draft_->pickIndex());
     }
+    // The club shown gets its picks too when the draft ends: choosing it again
+    // in the list would change nothing.
+    showTeamList(cmbTeamList2_->currentIndex());
     outputTable(cmbShow_->currentIndex());
     if (ended) {
         if (fraAnalysis_->isVisible()) swapView();

@@ -181,6 +181,7 @@ ResignSummaryForm::ResignSummaryForm(std::vector<ResignEntry> entries, QWidget* 
 // ---------------------------------------------------------------- finances
 
 FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
+    setup_.firstYear = std::max(setup_.firstYear, setup_.baseYear);
     setObjectName("frmFinances");
     setWindowTitle("Finances");
     cmbTeam_ = new QComboBox;
@@ -195,7 +196,7 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
     flexSlot_ = makeGrid("flexSlot");
     cmbYear_ = new QComboBox;
     cmbYear_->setObjectName("cmbYear");
-    for (int y = setup_.baseYear; y <= setup_.baseYear + 5; ++y) cmbYear_->addItem(QString::number(y));
+    for (int y = setup_.firstYear; y <= setup_.firstYear + 5; ++y) cmbYear_->addItem(QString::number(y));
     auto* go = new QPushButton("GO");
     go->setObjectName("cmdYear");
 
@@ -232,7 +233,8 @@ FinancesForm::FinancesForm(FinancesSetup setup, QWidget* parent) : QDialog(paren
 
 void FinancesForm::loadData(const std::string& club) {
     club_ = club;
-    const ClubFinances finances = clubFinances(setup_.careerFolder, club, setup_.weekDate);
+    const ClubFinances finances =
+        clubFinances(setup_.careerFolder, club, setup_.weekDate, setup_.firstYear - setup_.baseYear);
     QTableWidget* g = flexContracts_;
     g->setUpdatesEnabled(false);
     g->setSortingEnabled(false);
@@ -262,12 +264,12 @@ void FinancesForm::loadData(const std::string& club) {
     spreadColumnsOverPanel(g);
     g->setUpdatesEnabled(true);
 
-    showPayroll(flexFinance_, finances.payroll, setup_.baseYear, setup_.salaryCap, true);
+    showPayroll(flexFinance_, finances.payroll, setup_.firstYear, setup_.salaryCap, true);
     // Its six seasons and no blank under them: the players have the height.
     flexFinance_->setFixedHeight(flexFinance_->horizontalHeader()->sizeHint().height() +
                                  flexFinance_->verticalHeader()->length() + 2 * flexFinance_->frameWidth());
     cmbYear_->setCurrentIndex(0);
-    showSlots(setup_.baseYear);
+    showSlots(setup_.firstYear);
 }
 
 void FinancesForm::showSlots(int year) {

@@ -46,6 +46,9 @@ struct FinancesSetup {
     int baseYear = 0;  // the season contract years count from
     double weekDate = 0;
     double salaryCap = 6000000;
+    // The first season shown, the career's own; 0 shows from baseYear. A
+    // later one leaves out the seasons the contracts have passed.
+    int firstYear = 0;
 };
 
 class FinancesForm : public QDialog {

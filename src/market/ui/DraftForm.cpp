@@ -37,6 +37,8 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
+constexpr const char* kListFullNote = "Your list is full: your picks are forfeited and the draft runs by itself.";
+
 QTableWidget* grid(const char* name) {
     auto* g = new QTableWidget;
     g->setObjectName(name);
@@ -124,8 +126,10 @@ DraftForm::DraftForm(DraftSetup setup, Random& random, std::function<bool(const 
         if (!setup_.userClub.empty() && row.club == setup_.userClub && row.room <= 0) userListFull_ = true;
     }
     if (userListFull_) {
-        // Said once here, not at each of his picks; no START to press.
-        progressLabel_->setText("Your list is full: your picks are forfeited and the draft runs by itself.");
+        // Said once here, not at each of his picks; no START to press. It
+        // stays under the picks' progress to the end, with room kept for it.
+        progressLabel_->setMinimumHeight(4 * progressLabel_->fontMetrics().lineSpacing());
+        progressLabel_->setText(kListFullNote);
         start_->setEnabled(false);
         QTimer::singleShot(0, this, [this] {
             if (pace_ >= 0) start();
@@ -512,11 +516,27 @@ void DraftForm::showOutcome(int pick) {
     if (choice == shown_) markShownTaken();
 }
 
+int DraftForm::firstChoosableRow() const {
+    for (int r = 0; r < rookies_->rowCount(); ++r) {
+        const QTableWidgetItem* item = rookies_->item(r, 1);
+        if (item != nullptr && draft_->userMayChoose(fromQString(item->text()))) return r;
+    }
+    return -1;
+}
+
 void DraftForm::setWaiting(bool on) {
     yourPick_->setVisible(on);
     shape_->setVisible(on);
     forfeit_->setEnabled(on);
-    const int row = rowOf(shown_);
+    int row = rowOf(shown_);
+    if (on && (row < 0 || !draft_->userMayChoose(shown_))) {
+        // Nobody clicked yet, or he has gone: the first player still free is
+        // shown, so his panel and DRAFT are there at once.
+        if (const int first = firstChoosableRow(); first >= 0) {
+            selectPlayer(fromQString(rookies_->item(first, 1)->text()));
+            row = first;
+        }
+    }
     const bool ready = on && row >= 0 && draft_->userMayChoose(shown_);
     if (on) {
         // DRAFT takes the player shown: his row is the one highlighted, and
@@ -536,8 +556,10 @@ void DraftForm::setWaiting(bool on) {
 void DraftForm::showProgress() {
     const int k = draft_->current();
     const int total = draft_->total();
+    // Why the draft ran by itself stays in view beside how far it is.
+    const QString note = userListFull_ ? QString("\n") + kListFullNote : QString();
     if (draft_->complete() || k > total) {
-        progressLabel_->setText("The draft is complete.");
+        progressLabel_->setText("The draft is complete." + note);
         return;
     }
     const int next = nextUserPick();
@@ -548,7 +570,7 @@ void DraftForm::showProgress() {
     } else if (next > 0) {
         text += QString(" - your next pick is %1, %2 picks away").arg(next).arg(next - k);
     }
-    progressLabel_->setText(text);
+    progressLabel_->setText(text + note);
 }
 
 void DraftForm::markShownTaken() {

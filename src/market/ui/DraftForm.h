@@ -95,6 +95,8 @@ private:
     void markShownTaken();
     // The grid's row of a player, -1 when not listed.
     int rowOf(const std::string& name) const;
+    // The first row whose player the user may take now; -1 when none.
+    int firstChoosableRow() const;
     // Picked in this draft, or (rookie draft) taken before it.
     bool rowTaken(const std::string& name) const;
     void closeRow(int row);

@@ -124,6 +124,8 @@ TradeForm::TradeForm(std::unique_ptr<TradeWeek> week, double weekDate, Prompts& 
     lblDay_->setText(week_->clock().day());
     lblTime_->setText(week_->clock().time());
     setTab(true);
+    // The offer frames start empty: their buttons wait for an offer.
+    showOffers(false);
     showSummary();
 }
 
@@ -366,6 +368,9 @@ QFrame* TradeForm::buildSummary() {
     lblYourTeam_ = label("lblYourTeam");
     lsttheirTradeSum_ = itemList("lsttheirTradeSum");
     lstyourTradeSum_ = itemList("lstyourTradeSum");
+    // Until a trade is stored or offered the panel has none to show.
+    addEmptyNote(lsttheirTradeSum_, "No trades yet this week.");
+    addEmptyNote(lstyourTradeSum_, "Trades stored or offered show here, one at a time.");
     lblStatusSum_ = label("lblStatusSum");
     for (QLabel* l : {lblyouSum_, lblYourTeam_, lblStatusSum_}) l->setMinimumHeight(l->fontMetrics().lineSpacing());
     // As wide as the longest status it can show: the panel, and the trade
@@ -381,10 +386,12 @@ QFrame* TradeForm::buildSummary() {
     }
     lblStatusSum_->clear();
     lblStatusSum_->setMinimumWidth(widest);
-    auto* prev = new QPushButton("<");
-    prev->setObjectName("cmdPrev");
-    auto* next = new QPushButton(">");
-    next->setObjectName("cmdNext");
+    cmdPrev_ = new QPushButton("<");
+    cmdPrev_->setObjectName("cmdPrev");
+    cmdNext_ = new QPushButton(">");
+    cmdNext_->setObjectName("cmdNext");
+    QPushButton* prev = cmdPrev_;
+    QPushButton* next = cmdNext_;
     lblTradeNum_ = label("lblTradeNum", "0");
     lblTradeTotal_ = label("lblTradeTotal", "0");
     sum->addWidget(lblyouSum_, 1, 0);
@@ -838,6 +845,9 @@ void TradeForm::showSummary() {
     // record behind that no panel shows.
     const bool any = !summaryRows_.empty();
     lblTradeTotal_->setText(QString::number(summaryRows_.size()));
+    // Nothing to step through until there is a trade.
+    cmdPrev_->setEnabled(any && !week_->stored());
+    cmdNext_->setEnabled(any && !week_->stored());
     summaryPanel_ = 0;
     showSummaryPanel(0);
     lblTradeNum_->setText(any ? "1" : "0");

@@ -163,6 +163,8 @@ private:
     QLabel* lblTime_ = nullptr;
     QLabel* lblTradeNum_ = nullptr;
     QLabel* lblTradeTotal_ = nullptr;
+    QPushButton* cmdPrev_ = nullptr;
+    QPushButton* cmdNext_ = nullptr;
     QLabel* lblyouSum_ = nullptr;
     QLabel* lblYourTeam_ = nullptr;
     QLabel* lblStatusSum_ = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "career/portal/PortalViews.h"
+#include "data/Lookups.h"
 #include "data/OleDate.h"
 #include "data/db/Database.h"
 #include "data/schema/CareerSchemas.h"
@@ -107,6 +108,83 @@ TEST(PortalViews, FixtureRoundsGroupTheirMatchesUnderEachDate) {
     EXPECT_EQ(lines[1].text, "Blues v Cats (MCG)");
     EXPECT_EQ(lines[2].text, "Swans v Crows (SCG)");
     EXPECT_TRUE(fixtureLines(f, 0).empty());
+}
+
+// The fixture panel opens on the week's own matches: in the finals the
+// week's finals (in the week off the first week's, drawn by then), never
+// the last home-and-away round.
+TEST(PortalViews, TheFixturePanelOpensOnTheWeeksMatches) {
+    struct Case {
+        SeasonPhase phase;
+        int round;
+        bool finals;
+        int shown;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {SeasonPhase::Finals, 1, true, 2, "Finals week 1"}, {SeasonPhase::Finals, 2, true, 2, "Finals week 1"},
+        {SeasonPhase::Finals, 5, true, 5, "Finals week 4"}, {SeasonPhase::Season, 7, false, 7, "Round 7"},
+        {SeasonPhase::Season, 30, false, 23, "Round 23"},   {SeasonPhase::Pre, 3, false, 1, "Round 1"},
+        {SeasonPhase::Break, 4, false, 1, "Round 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getPhaseName(c.phase) + " " + std::to_string(c.round));
+        const FixtureShown shown = fixtureShown(c.phase, c.round, 23);
+        EXPECT_EQ(shown.finals, c.finals);
+        EXPECT_EQ(shown.round, c.shown);
+        EXPECT_EQ(fixtureHeading(shown), c.heading);
+    }
+
+    FixtureFile f = emptyFixture(23, 9);
+    FixtureRound* week1 = findRound(f.finalsRounds, 2);
+    ASSERT_NE(week1, nullptr);
+    (*week1->homeTeams)[1] = "Blues";
+    (*week1->awayTeams)[1] = "Cats";
+    (*week1->venues)[1] = "MCG";
+    (*week1->matchDates)[1] = oleFromYmd(2020, 9, 5);
+    const std::vector<FixtureLine> lines = fixtureLines(f, fixtureShown(SeasonPhase::Finals, 1, 23));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "SATURDAY, SEPTEMBER 5");
+    EXPECT_EQ(lines[1].text, "Blues v Cats (MCG)");
+}
+
+// Every week's heading is dated, its event after the date; the grand
+// final's week too.
+TEST(PortalViews, TheWeeksHeadingCarriesItsDateAndItsEvent) {
+    const SeasonCalendar c = buildCalendar(2021);
+    const auto heading = [&c](int w) {
+        const auto i = static_cast<std::size_t>(w);
+        return weekHeading(w, 2021, c.weekDates[i], c.weekPhases[i], c.weekRounds[i], c.weekEvents[i]);
+    };
+    const auto date = [&c](int w) { return shortDateText(c.weekDates[static_cast<std::size_t>(w)]); };
+    EXPECT_EQ(heading(52),
+              "Week 52 of the 2021 season - Finals week 4 - " + date(52) + " - Vorlane Medal Count & Grand Final");
+    EXPECT_EQ(heading(1),
+              "Week 1 of the 2021 season (from September 2020) - Break week 1 - " + date(1) + " - Start of Break");
+    const int round2 = findEventWeek(c, kStartOfSeason) + 1;
+    EXPECT_EQ(heading(round2),
+              "Week " + std::to_string(round2) + " of the 2021 season - Season round 2 - " + date(round2));
+}
+
+// In the Break, and the Off-season until the lists roll over, the league
+// database still holds the season just finished: the ladder says so.
+TEST(PortalViews, TheLadderNamesTheSeasonItIsOf) {
+    struct Case {
+        SeasonPhase phase;
+        bool played;
+        int year;
+        const char* title;
+    };
+    const Case cases[] = {
+        {SeasonPhase::Break, true, 2020, "Ladder - final 2020"}, {SeasonPhase::Off, true, 2020, "Ladder - final 2020"},
+        {SeasonPhase::Off, false, 2021, "Ladder - 2021"},        {SeasonPhase::Pre, false, 2021, "Ladder - 2021"},
+        {SeasonPhase::Season, true, 2021, "Ladder - 2021"},      {SeasonPhase::Finals, true, 2021, "Ladder - 2021"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(getPhaseName(c.phase) + (c.played ? " played" : " empty"));
+        EXPECT_EQ(ladderYear(c.phase, 2021, c.played), c.year);
+        EXPECT_EQ(ladderTitle(ladderYear(c.phase, 2021, c.played), 2021), c.title);
+    }
 }
 
 TEST(PortalViews, PanelsListTheRoundsRowsOrSayThereAreNone) {

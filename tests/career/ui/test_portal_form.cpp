@@ -442,6 +442,54 @@ int weekOf(const SeasonCalendar& calendar, SeasonPhase phase, int round) {
     return 0;
 }
 
+// The panels opened in a week show that week: the finals fixture through
+// the finals, and in the Break the ladder of the season just finished.
+TEST_F(PortalFormTest, TheFixtureAndLadderPanelsNameTheWeekTheyShow) {
+    struct Case {
+        SeasonPhase phase;
+        int round;
+        std::string fixture;
+        std::string ladder;
+    };
+    const std::string year = std::to_string(record().year);
+    const std::string before = std::to_string(record().year - 1);
+    const Case cases[] = {
+        {SeasonPhase::Season, 4, "Round 4", "Ladder - " + year},
+        {SeasonPhase::Finals, 1, "Finals week 1", "Ladder - " + year},
+        {SeasonPhase::Finals, 4, "Finals week 3", "Ladder - " + year},
+        {SeasonPhase::Break, 2, "Round 1", "Ladder - final " + before},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture + ", " + c.ladder);
+        form.reset();
+        test::setStoredWeek(built.careerRoot, weekOf(record().calendar, c.phase, c.round));
+        ASSERT_NE(open(), nullptr);
+        if (c.phase == SeasonPhase::Break) {
+            // The Break's league database holds the season played: the
+            // panels as the week's first redraw finds them.
+            Database data(pathNoCase(built.careerFolder / kDataFolder, kSeasonDataDb));
+            data.exec("UPDATE LadderNormal SET Played = 22");
+            form->loadPanels();
+        }
+        auto* fixtures = child<QTableWidget>("flexFixturesPanel");
+        EXPECT_EQ(fixtures->horizontalHeaderItem(0)->text().toStdString(), c.fixture);
+        const auto* rounds = child<QComboBox>("cmbSchedRnd");
+        EXPECT_EQ(rounds->currentText().toStdString(),
+                  c.phase == SeasonPhase::Finals ? "" : c.fixture.substr(c.fixture.find(' ') + 1));
+        EXPECT_EQ(child<QGroupBox>("panelLadder")->title().toStdString(), c.ladder);
+        if (c.phase == SeasonPhase::Break) {
+            EXPECT_FALSE(child<QWidget>("panelLadder")->isHidden()) << "the Break shows the ladder";
+        }
+        if (const char* shots = std::getenv("QUENDARA_FORM_SHOTS")) {
+            form->resize(1280, 760);
+            form->show();
+            child<QPushButton>("cmdGroup_2")->click();  // the fixture beside the calendar
+            QApplication::processEvents();
+            form->grab().save(QString::fromLocal8Bit(shots) + "/portal_" + QString::fromStdString(c.fixture) + ".png");
+        }
+    }
+}
+
 // Esc stops a simulation in every phase, and every question says so.
 TEST_F(PortalFormTest, EverySimulationQuestionSaysEscStopsIt) {
     struct Case {

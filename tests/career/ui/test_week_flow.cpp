@@ -171,6 +171,34 @@ TEST_F(WeekFlow, TheTribunalOpensOverThePortalOfItsOwnWeek) {
     EXPECT_EQ(reports->horizontalHeaderItem(0)->text(), "Player");
 }
 
+// A simulated week that ends in a hearing: while the tribunal sits, the
+// simulation's line names the week the heading names, not the week before.
+TEST_F(WeekFlow, TheSimulationLineIsAtTheTribunalsWeekWhileItSits) {
+    const int round = 3;
+    const int week = weekOf(record().calendar, SeasonPhase::Season, round);
+    test::setStoredWeek(built.careerRoot, week, 6);
+    charge(round);
+    std::string heading;
+    std::string progress;
+    bool progressShown = false;
+    onTribunal = [&] {
+        heading = form->findChild<QLabel*>("lblWeek")->text().toStdString();
+        const QLabel* line = form->findChild<QLabel*>("lblSimProgress");
+        progress = line->text().toStdString();
+        progressShown = !line->isHidden();
+    };
+    ASSERT_NE(open(taskTable()), nullptr);
+    form->show();
+    form->findChild<QPushButton*>("cmdSeason_Sim")->click();
+    ASSERT_TRUE(waitUntil([&] { return !form->week().running() && tribunalShown > 0; }));
+    ASSERT_EQ(tribunalShown, 1);
+    const std::string next = std::to_string(week + 1);
+    EXPECT_EQ(heading.rfind("Week " + next + " of", 0), 0u) << heading;
+    ASSERT_TRUE(progressShown) << "the run's line is on show over the hearing";
+    EXPECT_EQ(progress.rfind("Simulating " + std::to_string(state.seasonYear) + ": week " + next + ",", 0), 0u)
+        << progress;
+}
+
 // Every Break week offers the leadership group, chosen or not: the
 // computer's review runs in the first week only, the user's form in each.
 TEST_F(WeekFlow, EveryBreakWeekOpensTheLeadershipForm) {

@@ -81,14 +81,24 @@ TEST_F(LocationFormTest, StatesAndTownsThroughTheControls) {
 
 // With no state chosen in the list, Add Town's state box keeps the state
 // the player chose: the next town goes there too, never under no state.
-TEST_F(LocationFormTest, AddTownKeepsTheStateChosenInItsBox) {
+// With no state chosen in the list, the town added shows under its state:
+// the list does not go blank as if nothing had been added.
+TEST_F(LocationFormTest, AddTownKeepsTheStateChosenInItsBoxAndListsTheTown) {
     LocationForm form(dir.path(), "default2020", nullptr, prompts());
     addState(form, "VIC", "100");
     addState(form, "SA", "30");
+    auto* states = listOf(form, "lstStates");
+    auto* towns = listOf(form, "lstTowns");
+    ASSERT_TRUE(states->selectedItems().isEmpty());
     addTown(form, "Adelaide", 1);
     EXPECT_EQ(form.findChild<QComboBox*>("cmbTownState")->currentText(), "SA");
+    ASSERT_EQ(states->selectedItems().size(), 1);
+    EXPECT_EQ(states->selectedItems().front()->text(), "SA");
+    EXPECT_EQ(editOf(form, "txtStateNameE")->text(), "SA");
+    EXPECT_EQ(rows(towns), QStringList{"Adelaide"});
     editOf(form, "txtTownName")->setText("Glenelg");
     buttonOf(form, "cmdAddTown")->click();
+    EXPECT_EQ(rows(towns), (QStringList{"Adelaide", "Glenelg"}));
     const auto table = readTownFile(dir.path() / "data" / "towns.dat");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->towns, (std::vector<TownEntry>{{"Adelaide", 50, "2"}, {"Glenelg", 50, "2"}}));

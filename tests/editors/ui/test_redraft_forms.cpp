@@ -139,6 +139,24 @@ TEST_F(RedraftForms, TheUserPicksTheCurrentRowsPlayerAndTheButtonsStopAtTheEnd) 
     }
 }
 
+// A draft the computer runs to its end leaves the club on show with the
+// players it drafted, not the empty list it had at the first pick.
+TEST_F(RedraftForms, TheTeamListShownHoldsItsPicksOnceTheDraftEnds) {
+    RedraftForm form(dir.path(), 2020, random, nullptr, prompts());
+    auto* managed = child<QComboBox>(form, "cmbSeasonControl");
+    managed->setCurrentIndex(managed->count() - 1);  // no club of the user's
+    child<QPushButton>(form, "cmdStart")->click();
+    ASSERT_NE(form.draft(), nullptr);
+    auto* team = child<QTableWidget>(form, "flexTeamList");
+    auto* clubs = child<QComboBox>(form, "cmbTeamList2");
+    EXPECT_EQ(clubs->currentIndex(), 0);
+    EXPECT_EQ(team->rowCount(), 0) << "nothing drafted yet";
+    child<QPushButton>(form, "cmdRunCpuAll")->click();
+    ASSERT_TRUE(form.draft()->finished());
+    // Sixty players among eighteen clubs: the first club picked four.
+    EXPECT_EQ(team->rowCount(), 4) << clubs->currentText().toStdString();
+}
+
 TEST_F(RedraftForms, TheCardShowsTheSeasonBeforeTheSettingsFirstYear) {
     fs::create_directories(dir.path() / "data");
     {
@@ -158,7 +176,8 @@ TEST_F(RedraftForms, TheCardShowsTheSeasonBeforeTheSettingsFirstYear) {
     auto* avail = child<QTableWidget>(form, "flexAvail");
     ASSERT_EQ(avail->item(0, 0)->text(), "Player 59");
     avail->setCurrentCell(0, 0);
-    EXPECT_EQ(child<QLabel>(form, "lblKicks_0")->text(), "15.0") << "season averages read with one decimal, as goals do";
+    EXPECT_EQ(child<QLabel>(form, "lblKicks_0")->text(), "15.0")
+        << "season averages read with one decimal, as goals do";
 }
 
 class StatsForms : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "data/ui/GameLook.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -228,6 +229,28 @@ TEST(FinancesForm, PayrollFreeCapAndSlots) {
     form.showSlots(2024);
     for (int r = 0; r < form.slotGrid()->rowCount(); ++r)
         EXPECT_NE(form.slotGrid()->item(r, 0)->text(), "Signed Already");
+}
+
+// Between the year's turn and the contracts' roll-over the contracts still
+// count from the season just played; the finances show the career's season
+// and on, with only the players signed for each.
+TEST(FinancesForm, SeasonsStartAtTheCareersYearBeforeTheRollOver) {
+    ContractsFixture f;
+    FinancesSetup s{
+        f.career.folder, f.career.lists, {"", "Cats", ""}, "Cats", 2021, oleFromYmd(2021, 10, 1), 6000000, 2022};
+    FinancesForm form(s);
+    QTableWidget* g = form.finance();
+    ASSERT_EQ(g->rowCount(), 6);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(g->item(r, 0)->text().toInt(), 2022 + r);
+    // 2022: Moody Long (to 2023) and Signed Already's pending contract; Eager Last's ended with 2021.
+    const std::vector<std::pair<int, QString>> signedFor = {{0, "2"}, {1, "2"}, {2, "0"}};
+    for (const auto& [row, count] : signedFor) EXPECT_EQ(g->item(row, 1)->text(), count) << 2022 + row;
+    EXPECT_EQ(g->item(0, 2)->text(), "$500,000");
+    auto* years = form.findChild<QComboBox*>("cmbYear");
+    EXPECT_EQ(years->itemText(0), "2022");
+    EXPECT_EQ(years->itemText(years->count() - 1), "2027");
+    for (int r = 0; r < form.slotGrid()->rowCount(); ++r)
+        EXPECT_NE(form.slotGrid()->item(r, 0)->text(), "Eager Last") << "the slots of 2022";
 }
 
 TEST(ResignSummaryForm, EmptyWeekAndClubOrder) {

@@ -336,6 +336,10 @@ TEST(DraftForm, AFullListLetsTheDraftRunByItselfAskingNothing) {
         for (int guard = 0; guard < 5000 && !o.form->draft().complete(); ++guard) QApplication::processEvents();
         ASSERT_TRUE(o.form->draft().complete()) << "it did not run by itself";
         QApplication::processEvents();
+        // Why it ran by itself is still said at its end.
+        const QString progress = labelText(*o.form, "lblDraftProgress");
+        EXPECT_TRUE(progress.startsWith("The draft is complete.")) << progress.toStdString();
+        EXPECT_TRUE(progress.contains("Your list is full")) << progress.toStdString();
         EXPECT_EQ(o.boxes.asked(), std::vector<QString>{});
         ASSERT_EQ(o.boxes.shown().size(), 1U) << o.boxes.shown().front().toStdString();
         EXPECT_NE(o.boxes.shown().front().indexOf("Complete!"), -1);
@@ -369,6 +373,42 @@ TEST(DraftForm, AtHisPickThePlayerShownIsTheRowHighlighted) {
     if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS")) form.grab().save(QString(dir) + "/frmDraft_pick.png");
     draftButton->click();
     EXPECT_EQ(form.draft().choices()[3], "Rookie 6");
+}
+
+// With no one clicked his pick opens on the first player still free (past
+// the national draft's and this draft's picks): the panel shows him and
+// DRAFT takes him.
+TEST(DraftForm, AtHisPickWithNoOneClickedTheFirstFreePlayerIsShown) {
+    Opened o;
+    DraftFile national;
+    national.pickedNames = std::vector<std::string>{"", "Rookie 1"};
+    national.pickedTeams = std::vector<std::string>{"", "Tigers"};
+    writeDraftFile(draftHistoryPath(o.league.careerRoot, o.league.seasonYear, DraftKind::National), national);
+    o.open(DraftKind::Rookie);
+    DraftForm& form = *o.form;
+    form.show();
+    QApplication::processEvents();
+    QTableWidget* grid = o.rookies();
+    form.start();
+    for (int i = 0; i < 20 && !form.draft().awaitingUser(); ++i) form.advance();
+    ASSERT_TRUE(form.draft().awaitingUser());
+    int first = -1;
+    for (int r = 0; r < grid->rowCount() && first < 0; ++r) {
+        if (form.draft().userMayChoose(grid->item(r, 1)->text().toStdString())) first = r;
+    }
+    ASSERT_GT(first, 0) << "the first rows are taken";
+    if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS"))
+        form.grab().save(QString(dir) + "/frmRookieDraft_pick.png");
+    EXPECT_FALSE(form.findChild<QWidget*>("frmRookie")->isHidden()) << "no player panel";
+    EXPECT_EQ(labelText(form, "lblPPlayer"), grid->item(first, 1)->text());
+    ASSERT_FALSE(grid->selectedItems().isEmpty());
+    EXPECT_EQ(grid->selectedItems().front()->row(), first);
+    auto* draftButton = form.findChild<QPushButton*>("cmdDraft");
+    ASSERT_TRUE(draftButton->isEnabled());
+    const int pick = form.draft().current();
+    draftButton->click();
+    EXPECT_EQ(QString::fromStdString(form.draft().choices()[static_cast<std::size_t>(pick)]),
+              grid->item(first, 1)->text());
 }
 
 // A list that fills during the draft forfeits his later picks with one box.

@@ -405,14 +405,21 @@ TEST(TradeForm, EmptyPartsSayWhatToDoAndASlotHeadsItsClub) {
     auto* note = f.find<QLabel>("lblPlayerNote");
     EXPECT_TRUE(note->isVisible());
     EXPECT_FALSE(f.find<QFrame>("frmplayerSel")->isVisible());
-    // Every empty list of a slot and of an offer carries its note.
-    for (const char* list : {"lstyourTrade_0", "lsttheirTrade_0", "lstyourTradeCPU_0", "lsttheirTradeCPU_0"}) {
+    // Every empty list of a slot, of an offer and of the summary carries its note.
+    for (const char* list : {"lstyourTrade_0", "lsttheirTrade_0", "lstyourTradeCPU_0", "lsttheirTradeCPU_0",
+                             "lsttheirTradeSum", "lstyourTradeSum"}) {
         auto* l = f.find<QListWidget>(list);
         auto* empty = l->findChild<QLabel*>(QString(list) + "_empty");
         ASSERT_NE(empty, nullptr) << list;
         EXPECT_FALSE(empty->text().isEmpty()) << list;
         EXPECT_FALSE(empty->isHidden()) << list;
     }
+    // An empty offer cannot be answered, and an empty summary not stepped through.
+    for (const char* button :
+         {"cmdAddSlotCPU_0", "cmdRejectSlotCPU_0", "cmdAddSlotCPU_3", "cmdRejectSlotCPU_3", "cmdPrev", "cmdNext"}) {
+        EXPECT_FALSE(f.find<QPushButton>(button)->isEnabled()) << button;
+    }
+    if (const char* dir = std::getenv("QUENDARA_FORM_SHOTS")) f.form->grab().save(QString(dir) + "/frmTrade_empty.png");
     auto* heading = f.find<QLabel>("lbloppTeamSlot_0");
     EXPECT_EQ(heading->text(), "They Get:");
     EXPECT_TRUE(f.find<QLabel>("lblteam_0")->isHidden()) << "named by the heading, not over a list";
@@ -435,6 +442,10 @@ TEST(TradeForm, EmptyPartsSayWhatToDoAndASlotHeadsItsClub) {
     f.form->addSelected();
     EXPECT_EQ(heading->text(), "Crows Get:");
     EXPECT_TRUE(f.find<QListWidget>("lstyourTrade_0")->findChild<QLabel*>("lstyourTrade_0_empty")->isHidden());
+    // A stored trade fills the summary: its notes go and its arrows work.
+    f.form->storeSlot(0);
+    EXPECT_TRUE(f.find<QListWidget>("lstyourTradeSum")->findChild<QLabel*>("lstyourTradeSum_empty")->isHidden());
+    EXPECT_TRUE(f.find<QPushButton>("cmdNext")->isEnabled());
 }
 
 TEST(TradeForm, PictureOfTheForm) {

@@ -44,6 +44,7 @@
 #include "data/OleDate.h"
 #include "data/files/CareerPaths.h"
 #include "data/records/SettingsRecord.h"
+#include "data/ui/EmptyNote.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GameLook.h"
 #include "data/ui/GridColumns.h"
@@ -751,6 +752,8 @@ QWidget* PortalForm::buildFixtures() {
     head->addStretch();
     v->addLayout(head);
     flexFixturesPanel_ = makeGrid("flexFixturesPanel");
+    // A finals week is drawn once the week before it is played.
+    addEmptyNote(flexFixturesPanel_, "No matches drawn for this round yet.");
     v->addWidget(flexFixturesPanel_);
     connect(cmbSchedRnd_, &QComboBox::textActivated, this, [this](const QString& t) { fillFixtures(t.toInt()); });
     return panel;
@@ -812,6 +815,7 @@ QWidget* PortalForm::buildTree(const char* name, const std::vector<TreeColumn>& 
 QWidget* PortalForm::buildLadder() {
     auto* panel = new QGroupBox("Ladder");
     panel->setObjectName("panelLadder");
+    ladderPanel_ = panel;
     auto* v = new QVBoxLayout(panel);
     auto* tabs = new QHBoxLayout;
     ladderTab_ = new QLabel("Standard Ladder");
@@ -1071,19 +1075,11 @@ void PortalForm::weekReached() {
 void PortalForm::showHeading() {
     const WeekKind w = week_->week();
     setWindowTitle("Quendara Career Portal - Controlling " + toQString(state_.controlledTeam));
-    // The career's year runs from the Break in September: the year named is
-    // the season's, which the calendar may show a year earlier.
-    QString season = QString("the %1 season").arg(state_.seasonYear);
-    if (isValidOle(state_.weekDate) && civilFromOle(state_.weekDate).y != state_.seasonYear) {
-        season += QString(" (from September %1)").arg(state_.seasonYear - 1);
-    }
-    lblWeek_->setText(QString("Week %1 of %2 - %3 %4 - %5")
-                          .arg(state_.weekIndex)
-                          .arg(season)
-                          .arg(toQString(getPhaseName(w.phase)))
-                          .arg(toQString(roundCaption(w.phase, w.round)))
-                          .arg(state_.weekEvent.empty() ? QString(shortDateText(state_.weekDate).c_str())
-                                                        : toQString(shownEventName(state_.weekEvent))));
+    lblWeek_->setText(toQString(
+        weekHeading(state_.weekIndex, state_.seasonYear, state_.weekDate, w.phase, w.round, state_.weekEvent)));
+    // A window the new week opens (the tribunal, the count) finds the
+    // running simulation's line at the week the heading names.
+    if (turning_) showProgress();
 }
 
 void PortalForm::displayWeekInfo() {
@@ -1131,6 +1127,8 @@ void PortalForm::loadPanels() {
         PortalData data(state_, &week_->store());
         showClubPanel(flexInjuryPanel_, data.injuries());
         showClubPanel(flexReportPanel_, data.reports());
+        // Whose ladder it is: in the Break it is the season just finished.
+        ladderPanel_->setTitle(toQString(ladderTitle(data.ladderSeason(), state_.seasonYear)));
         showPanel(flexSeason_, data.ladder(false), state_.controlledTeam);
         showPanel(flexSeasonAdv_, data.ladder(true), state_.controlledTeam);
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
@@ -1143,11 +1141,10 @@ void PortalForm::loadPanels() {
     }
     cmbSchedRnd_->clear();
     for (int r = 1; r <= state_.seasonLength; ++r) cmbSchedRnd_->addItem(QString::number(r));
-    const int round = state_.seasonPhase == SeasonPhase::Finals   ? state_.seasonLength
-                      : state_.seasonPhase == SeasonPhase::Season ? state_.currentRound
-                                                                  : 1;
-    cmbSchedRnd_->setCurrentText(QString::number(round));
-    fillFixtures(round);
+    // The week's own matches; the list picks any home-and-away round.
+    const FixtureShown fixture = fixtureShown(state_.seasonPhase, state_.currentRound, state_.seasonLength);
+    cmbSchedRnd_->setCurrentIndex(fixture.finals ? -1 : cmbSchedRnd_->findText(QString::number(fixture.round)));
+    fillFixtures(fixture);
     const QString month = toQString(getMonthStr(isValidOle(state_.weekDate) ? civilFromOle(state_.weekDate).m : 0));
     if (cmbEvtMonth_->currentText() == month) {
         loadMonth(month);
@@ -1217,13 +1214,15 @@ void PortalForm::showDate(double date) {
     }
 }
 
-void PortalForm::fillFixtures(int round) {
+void PortalForm::fillFixtures(int round) { fillFixtures(FixtureShown{false, round}); }
+
+void PortalForm::fillFixtures(const FixtureShown& shown) {
     flexFixturesPanel_->clear();
     flexFixturesPanel_->setColumnCount(1);
-    flexFixturesPanel_->setHorizontalHeaderLabels({"Round " + QString::number(round)});
+    flexFixturesPanel_->setHorizontalHeaderLabels({toQString(fixtureHeading(shown))});
     std::vector<FixtureLine> lines;
     try {
-        lines = careerFixtureLines(state_, round);
+        lines = careerFixtureLines(state_, shown);
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, kPortal, e);
     }
@@ -1385,12 +1384,8 @@ void PortalForm::turnOnce() {
 }
 
 void PortalForm::showProgress() {
-    // The year too: crazy sim runs on season after season.
-    lblSimProgress_->setText(QString("Simulating %1: week %2, %3, %4 - Esc to stop")
-                                 .arg(state_.seasonYear)
-                                 .arg(state_.weekIndex)
-                                 .arg(toQString(getPhaseName(state_.seasonPhase)))
-                                 .arg(toQString(roundCaption(state_.seasonPhase, state_.currentRound))));
+    lblSimProgress_->setText(
+        toQString(simProgressText(state_.seasonYear, state_.weekIndex, state_.seasonPhase, state_.currentRound)));
     lblSimProgress_->show();
     fitNotes();
 }

@@ -65,6 +65,7 @@ public:
     // The month shown in the calendar panel.
     void loadMonth(const QString& month);
     void fillFixtures(int round);
+    void fillFixtures(const FixtureShown& shown);
     // Runs a simulation turn by turn on the event loop until it stops.
     void runSimulation();
     // The milliseconds the step notes are paced by (a steady clock unless set).
@@ -168,6 +169,7 @@ private:
     std::map<std::string, QLabel*> treeLabels_;
     QLabel* lblpreWinner_ = nullptr;
     QLabel* lblGrannyWinner_ = nullptr;
+    QGroupBox* ladderPanel_ = nullptr;
     QTableWidget* flexSeason_ = nullptr;
     QTableWidget* flexSeasonAdv_ = nullptr;
     QLabel* advLadderTab_ = nullptr;
