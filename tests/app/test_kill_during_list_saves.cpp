@@ -80,6 +80,25 @@ void prepareList(const fs::path& root) {
     db.exec("DELETE FROM Ratings WHERE team = 'Crows'");
 }
 
+struct AfterKill {
+    std::vector<std::string> notes;
+    ListState state;
+};
+
+// The import killed at its `at`-th moment of `kind`, then a start's tidy.
+AfterKill killedImport(const std::string& kind, long at, const std::string& when) {
+    test::TempDir dir;
+    prepareList(dir.path());
+    const test::ChildRun run = test::runKilledAt([&] { importInto(dir.path() / "lists"); }, test::killAt(kind, at));
+    EXPECT_TRUE(run.killed && !run.failed) << when;
+    AfterKill out{recoverGameFolder(GameFolder(dir.path())), stateOf(dir.path() / "lists" / "mylist")};
+    EXPECT_TRUE(recoverGameFolder(GameFolder(dir.path())).empty()) << when << ": told twice";
+    expectNoWorkingNames(dir.path(), when);
+    return out;
+}
+
+const std::string kFinished = "The import into the roster list \"mylist\" was cut short; it has now been finished.";
+
 TEST(KillDuringListSaves, AnImportIntoAListIsWholeOrAsBeforeAndAFinishIsSaid) {
     test::TempDir timing;
     prepareList(timing.path());
@@ -89,29 +108,28 @@ TEST(KillDuringListSaves, AnImportIntoAListIsWholeOrAsBeforeAndAFinishIsSaid) {
     ASSERT_NE(before, after);
     ASSERT_TRUE(after.files.count("Lions/Lions_List.qzp"));
     ASSERT_FALSE(after.files.count("Crows/Crows_List.qzp"));
-    int finished = 0;
     for (long at = 1; at <= all; ++at) {
-        test::TempDir dir;
-        prepareList(dir.path());
-        const test::ChildRun run =
-            test::runKilledAt([&] { importInto(dir.path() / "lists"); }, test::killAt("any", at));
         const std::string when = "import killed at moment " + std::to_string(at) + " of " + std::to_string(all);
-        ASSERT_TRUE(run.killed && !run.failed) << when;
-        const std::vector<std::string> notes = recoverGameFolder(GameFolder(dir.path()));
-        const ListState now = stateOf(dir.path() / "lists" / "mylist");
-        EXPECT_TRUE(now == before || now == after) << when << ": the list is half imported";
-
-        if (!notes.empty()) {
-            ASSERT_EQ(notes.size(), 1u) << when;
-            EXPECT_EQ(notes[0], "The import into the roster list \"mylist\" was cut short; it has now been finished.")
-                << when;
-            EXPECT_EQ(now, after) << when;
-            ++finished;
+        const AfterKill now = killedImport("any", at, when);
+        EXPECT_TRUE(now.state == before || now.state == after) << when << ": the list is half imported";
+        // Only a finish is news, and it leaves the list imported.
+        EXPECT_LE(now.notes.size(), 1u) << when;
+        for (const std::string& note : now.notes) {
+            EXPECT_EQ(note, kFinished) << when;
+            EXPECT_EQ(now.state, after) << when;
         }
-        EXPECT_TRUE(recoverGameFolder(GameFolder(dir.path())).empty()) << when << ": told twice";
-        expectNoWorkingNames(dir.path(), when);
     }
-    EXPECT_GT(finished, 0) << "no kill fell between the commit and the files' landing";
+    // Every rename comes after the commit: each kill there is finished and said.
+    test::TempDir again;
+    prepareList(again.path());
+    const long renames = test::countMoments([&] { importInto(again.path() / "lists"); }, "rename");
+    ASSERT_GT(renames, 1);
+    for (long at = 1; at <= renames; ++at) {
+        const std::string when = "import killed at rename " + std::to_string(at) + " of " + std::to_string(renames);
+        const AfterKill now = killedImport("rename", at, when);
+        EXPECT_EQ(now.notes, std::vector<std::string>{kFinished}) << when;
+        EXPECT_EQ(now.state, after) << when;
+    }
 }
 
 // The factory's save of a player into a new list: the list appears only
