@@ -8,6 +8,7 @@
 #include "data/NameChecks.h"
 #include "data/TextCodec.h"
 #include "data/files/Staging.h"
+#include "editors/roster/RosterImport.h"
 
 namespace fs = std::filesystem;
 
@@ -174,6 +175,7 @@ std::vector<std::string> recoverGameFolder(const GameFolder& folder) {
     settleSwaps(folder.backup(), false, notes);
     recoverOldBackupSwaps(folder, notes);
     removeOldBuilds(folder);
+    for (std::string& note : finishCutShortImports(folder.lists())) notes.push_back(std::move(note));
     removeStaged(folder.root());
     return notes;
 }

@@ -7,6 +7,7 @@
 #include "data/OleDate.h"
 #include "data/db/Database.h"
 #include "data/files/RecordIO.h"
+#include "data/files/Staging.h"
 #include "data/records/TeamList.h"
 #include "editors/roster/RosterImport.h"
 #include "editors/test_roster_fixture.h"
@@ -358,4 +359,35 @@ TEST_F(RosterImportTest, ANewListAppearsOnlyWhenItsImportSucceeded) {
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(lists())) ++entries;
     EXPECT_EQ(entries, 2u) << "mylist and fresh, nothing staged";
+}
+
+// An import stored but not put in place (here a folder stands where a file
+// goes) is said so, never as done, and is finished at the next start once
+// the way is clear; said once.
+TEST_F(RosterImportTest, AnImportStoredButNotInPlaceIsFinishedAtTheNextStart) {
+    run();
+    Database(slotDb()).exec("UPDATE Ratings SET overall = 0");
+    fs::remove(slot() / "Swans" / "Swans.txt");
+    fs::create_directories(slot() / "Swans" / "Swans.txt" / "inside");
+    try {
+        run();
+        ADD_FAILURE() << "the import was told as done";
+    } catch (const RosterJobError& e) {
+        EXPECT_NE(std::string(e.what()).find("The import is stored, but its files could not all be written"),
+                  std::string::npos)
+            << e.what();
+    }
+    fs::remove_all(slot() / "Swans" / "Swans.txt");
+    EXPECT_EQ(finishCutShortImports(lists()),
+              std::vector<std::string>{
+                  "The import into the roster list \"mylist\" was cut short; it has now been finished."});
+    EXPECT_EQ(fileText(slot() / "Swans" / "Swans.txt"), "Luke Parker\r\nBen Smith\r\nWill Hayes\r\n");
+    EXPECT_EQ(Database(slotDb(), OpenMode::ReadOnly)
+                  .scalar("SELECT overall FROM Ratings WHERE Name = ?", {"Ben Smith"})
+                  .toInt(),
+              33);
+    EXPECT_TRUE(finishCutShortImports(lists()).empty());
+    for (const auto& e : fs::recursive_directory_iterator(slot())) {
+        EXPECT_FALSE(parseWorkingName(e.path().filename().string())) << e.path();
+    }
 }

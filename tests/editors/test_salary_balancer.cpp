@@ -79,8 +79,8 @@ TEST_F(Salary, PayrollShapeFor45And30Players) {
     };
     // 45: shares 19/26/26/29 of 6,000,000, the rest split by 18.
     const Band big[] = {{1, 3, 380000}, {4, 10, 222857}, {11, 20, 156000}, {21, 34, 96667}, {35, 45, 55000}};
-    // 30: b = 13.5, shares 23.5/30.5/30.5/15.5, the rest split by 9.
-    const Band small[] = {{1, 3, 470000}, {4, 10, 261429}, {11, 20, 183000}, {21, 30, 103333}};
+    // 30: b = 13.5, shares 23.5/30.5/30.5/15.5, the rest split by the 10 it pays.
+    const Band small[] = {{1, 3, 470000}, {4, 10, 261429}, {11, 20, 183000}, {21, 30, 93000}};
     for (const auto& [club, bands] : {std::pair{"Crows", std::vector<Band>(std::begin(big), std::end(big))},
                                       std::pair{"Power", std::vector<Band>(std::begin(small), std::end(small))}}) {
         const auto s = salaries(club);
@@ -100,6 +100,44 @@ TEST_F(Salary, VariedGroupsKeepTheirShare) {
     const auto s = salaries("Crows");
     EXPECT_NEAR(std::accumulate(s.begin(), s.begin() + 3, 0.0), 1140000, 2);
     EXPECT_NEAR(std::accumulate(s.begin() + 3, s.begin() + 10, 0.0), 1560000, 4);
+}
+
+// Each group, its variations drawn, pays its share of the cap and no more:
+// the rest group its whole share up to 35 players, 14 of 18 parts above.
+TEST_F(Salary, EachGroupPaysItsShareWhateverTheClubSize) {
+    struct Case {
+        int players;
+        double top, second, third, rest;  // percent of the cap paid
+        int flat;                         // players on the flat amount
+    };
+    const Case cases[] = {
+        {22, 27.5, 34.5, 34.5, 3.5, 0}, {30, 23.5, 30.5, 30.5, 15.5, 0},     {34, 21.5, 28.5, 28.5, 21.5, 0},
+        {35, 21, 28, 28, 23, 1},        {40, 19, 26, 26, 29.0 * 14 / 18, 6},
+    };
+    for (const Case& c : cases) {
+        const std::string club = "Club" + std::to_string(c.players);
+        {
+            Database db = open();
+            addClub(db, club, c.players);
+        }
+        Random random(c.players);
+        SalaryBalancer(dir.path() / "main").balanceSalary(club, plan(20), random);
+        const auto s = salaries(club);
+        const auto paid = [&](int from, int to) {
+            double sum = 0;
+            for (int i = from; i <= std::min(to, c.players); ++i) sum += s[static_cast<std::size_t>(i - 1)];
+            return sum;
+        };
+        const struct {
+            int from, to;
+            double percent;
+        } groups[] = {{1, 3, c.top}, {4, 10, c.second}, {11, 20, c.third}, {21, 34, c.rest}};
+        for (const auto& g : groups) {
+            // Each salary is rounded to the dollar.
+            EXPECT_NEAR(paid(g.from, g.to), 6000000 * g.percent / 100, 7) << c.players << " players, from " << g.from;
+        }
+        EXPECT_EQ(paid(35, c.players), 55000.0 * c.flat) << c.players;
+    }
 }
 
 TEST_F(Salary, RookieMinimumWithRandomYears) {

@@ -44,16 +44,12 @@ SaveOutcome saveIntoList(PlayerFactory& factory, FactoryInputs& form, const std:
     // Refused before the new list is made, where it can be told.
     checkSaveSlot(factory, choice, newName);
     checkTypedShares(form);
-    const std::string slot = resolveSaveSlot(factory, choice, newName);
-    const bool made = choice == kNewSlotChoice;
-    SaveOutcome outcome = SaveOutcome::Cancelled;
-    try {
-        outcome = factory.savePlayer(form, slot, false, confirmReplace);
-    } catch (const std::exception&) {
-        if (made) factory.removeList(slot);
-        throw;
-    }
-    if (made && outcome != SaveOutcome::Saved) factory.removeList(slot);
+    if (choice != kNewSlotChoice) return factory.savePlayer(form, choice, false, confirmReplace);
+    // The new list takes its name only once it holds the player: a kill
+    // before leaves a staged folder, which the next start removes.
+    StagedPath staged = factory.stageSlot(newName);
+    const SaveOutcome outcome = factory.savePlayer(form, nameFromPath(staged.path()), false, confirmReplace);
+    if (outcome == SaveOutcome::Saved) staged.commit();
     return outcome;
 }
 

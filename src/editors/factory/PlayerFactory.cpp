@@ -487,7 +487,9 @@ std::optional<std::string> PlayerFactory::newSlotProblem(const std::string& slot
     return std::nullopt;
 }
 
-void PlayerFactory::createSlot(const std::string& slot) {
+void PlayerFactory::createSlot(const std::string& slot) { stageSlot(slot).commit(); }
+
+StagedPath PlayerFactory::stageSlot(const std::string& slot) {
     if (const auto bad = newSlotProblem(slot)) {
         throw FactoryError(*bad);
     }
@@ -498,7 +500,7 @@ void PlayerFactory::createSlot(const std::string& slot) {
         Database db(staged.path() / pathFromName(kSeasonStatsDb), OpenMode::Create);
         schema::createRosterListDb(db);
     }
-    staged.commit();
+    return staged;
 }
 
 void PlayerFactory::removeList(const std::string& slot) {

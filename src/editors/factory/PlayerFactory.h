@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/db/Database.h"
+#include "data/files/Staging.h"
 #include "development/generation/FactoryInputs.h"
 #include "development/generation/RatingGeneration.h"
 
@@ -85,6 +86,9 @@ public:
     // A new, empty roster list. Throws FactoryError for a name that cannot
     // be a folder name or is taken (newSlotProblem).
     void createSlot(const std::string& slot);
+    // The same list under a staging name beside its final one: the caller
+    // fills it and commits it, or it is removed when dropped.
+    StagedPath stageSlot(const std::string& slot);
     std::optional<std::string> newSlotProblem(const std::string& slot) const;
     // Delete a whole list with its club folders, a club's players or one
     // player (Plim rows first).

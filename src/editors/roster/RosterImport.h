@@ -37,8 +37,17 @@ RosterImportResult importNewRosterSlot(const std::filesystem::path& listsFolder,
 // Rebuilds the club files of `lists/<slot>` from its own `seasonStats.mdb`
 // and writes each player's recomputed overall back into it. A club whose
 // name cannot be a folder name stops the import before anything is written.
+// The overalls, the new files (staged beside their places) and the folders
+// to remove are stored in one commit, then put in place: a stop before the
+// commit leaves the list as it was, one after it is finished at the next
+// start (finishCutShortImports).
 RosterImportResult importRosterSlot(const std::filesystem::path& listsFolder, const std::string& slot, Wait& wait,
                                     RosterJobObserver& observer);
+
+// At start-up: finishes each list's import that was stored but not all put
+// in place, and removes what an import staged before a commit that never
+// came. Returns a line for each list finished, or that could not be.
+std::vector<std::string> finishCutShortImports(const std::filesystem::path& listsFolder);
 
 // The texts of a club's lineup files as the import writes them; `names` in
 // the table's order.

@@ -1,5 +1,6 @@
 #include "editors/roster/SalaryBalancer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -65,13 +66,18 @@ std::vector<Planned> planSalaries(const std::vector<Player>& players, const Sala
         third += b / 3;
         rest -= b;
     }
-    const int restSize = lastPosition > 37 ? 18 : lastPosition - 19;
+    // The rest group pays the 21st to the 34th player at most. Its cuts are
+    // drawn for those rows alone, so that they add up to zero over what is
+    // paid, and its share is split by no fewer rows than it pays, else a
+    // small club is paid past its cap. A club of 36 or more keeps its
+    // larger divisor: the flat amount pays its players after the 34th.
+    const int restPaid = std::min(lastPosition, 33) - 19;
     const std::vector<double> topCuts = createCuts(random, 3, plan.variation);
     const std::vector<double> secondCuts = createCuts(random, 7, plan.variation);
     const std::vector<double> thirdCuts = createCuts(random, 10, plan.variation);
-    const std::vector<double> restCuts = createCuts(random, restSize, plan.variation);
+    const std::vector<double> restCuts = createCuts(random, restPaid, plan.variation);
     const double pool = plan.cap * plan.capPercent / 100;
-    const double d = lastPosition > 37 ? 18 : lastPosition - 20;
+    const double d = std::max(lastPosition > 37 ? 18 : lastPosition - 20, restPaid);
     std::vector<Planned> out;
     for (std::size_t k = 0; k < players.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
