@@ -1869,8 +1869,8 @@ TEST(PortalFit, TheAdvLadderShowsEveryColumn) {
     {
         Database db(built.careerFolder / "data" / "seasonData.mdb");
         db.exec(
-            "UPDATE LadderNormal SET Played = 22, Wins = 18, Losses = 4, Top8W = 10, Top8L = 12, Under12W = 11, "
-            "Under12L = 10, Over60W = 10, Over60L = 10, HomeW = 11, HomeL = 11, AwayW = 11, AwayL = 11");
+            "UPDATE LadderNormal SET Top8W = 10, Top8L = 12, Under12W = 11, Under12L = 10, Over60W = 10, "
+            "Over60L = 10, HomeW = 11, HomeL = 11, AwayW = 11, AwayL = 11");
     }
     const int week = firstWeekOf(built, SeasonPhase::Season);
     ASSERT_NE(week, 0);
