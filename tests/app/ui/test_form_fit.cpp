@@ -930,7 +930,12 @@ const FormRow kForms[] = {
          return new RedraftForm(e.root(), 2020, e.game.random(), nullptr, e.yesSayer);
      },
      {"cmdStart", "cmdSwapview", "cmdSwapview"},
-     true},
+     true,
+     [](QWidget* w) {
+         // It opens narrower than the work area and may be made narrower still.
+         EXPECT_LE(w->width(), kWorkArea.width() * 7 / 8) << "fills the screen's width";
+         EXPECT_LT(w->minimumWidth(), w->width()) << "cannot be made narrower";
+     }},
     {"frmStatstoRatings",
      [](FitEnv& e) -> QWidget* {
          const fs::path stats = e.root() / "data" / "fitstats.mdb";
@@ -2023,6 +2028,43 @@ TEST(OneSizeFit, EachWindowOpensAtOneSizeInOnePlaceWhateverItShows) {
 
 // A widget's place and size in its window.
 QRect placeIn(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// The buttons of a menu page shown, each with the room it takes.
+std::vector<std::pair<std::string, QRect>> pageButtons(QWidget* menu) {
+    std::vector<std::pair<std::string, QRect>> shown;
+    for (QPushButton* b : menu->findChildren<QPushButton*>()) {
+        if (b->isVisible() && b->property("menuButton").toBool())
+            shown.emplace_back(b->text().toStdString(), placeIn(b));
+    }
+    return shown;
+}
+
+// The Utilities and Editors pages, with the developer's buttons or without:
+// no button touches another, each row stands apart as the first two do.
+TEST(MenuFit, NoButtonOfAPageTouchesAnother) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        std::optional<test::DeveloperSwitchOn> on;
+        if (developer) on.emplace();
+        FitEnv env;
+        std::unique_ptr<QWidget> menu(MainMenuForm::open(env.game, {}, env.dialogs, env.wait));
+        ASSERT_TRUE(menu);
+        showOpened(menu.get());
+        for (const char* page : {"lblmenu_3", "lblmenu_6"}) {
+            SCOPED_TRACE(page);
+            activate(menu.get(), page);
+            const auto shown = pageButtons(menu.get());
+            EXPECT_GE(shown.size(), 4U);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t k = i + 1; k < shown.size(); ++k) {
+                    // Grown by a few pixels, two buttons apart do not meet.
+                    EXPECT_FALSE(shown[i].second.adjusted(-3, -3, 3, 3).intersects(shown[k].second))
+                        << "'" << shown[i].first << "' touches '" << shown[k].first << "'";
+                }
+            }
+        }
+    }
+}
 
 // The Import's "From:" line shows a long chosen path whole, in the room it
 // kept from the start: the dialog neither widens nor moves.

@@ -3,12 +3,14 @@
 // rows it showed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -94,9 +96,11 @@ TEST(SteadyWindows, TheFactorysNameBoxStaysPutWhateverSaveSlotIsChosen) {
     EXPECT_GE(slot->findText("NEW"), 0) << "no NEW among the slots";
 }
 
-// A list long enough to scroll, scrolled to its foot: a name is clicked, C
-// makes him captain, and the rows under the pointer are the same.
-TEST(SteadyWindows, TheLeadershipListStaysPutWhenCIsClicked) {
+// A list long enough to scroll, part way down: the name the pointer is on
+// (the last, half in view) is clicked, C makes him captain, and the list
+// has not moved under the pointer, so that the next click picks the player
+// it is on.
+TEST(SteadyWindows, TheLeadershipListStaysPutWhenANameAndCAreClicked) {
     test::ListCareer career;
     std::vector<test::ListPlayer> players;
     for (int i = 0; i < 40; ++i) {
@@ -111,17 +115,27 @@ TEST(SteadyWindows, TheLeadershipListStaysPutWhenCIsClicked) {
     settle();
     auto* list = form.findChild<QTableWidget*>("flexLeaders");
     ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list does not scroll";
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 4) << "the list does not scroll";
+    bar->setValue(bar->maximum() / 2);
     settle();
+    const int scrolled = bar->value();
     const QRect window = form.geometry();
-    const QPoint at(20, list->viewport()->height() - list->rowHeight(0) / 2 - 2);
+    const QPoint at(20, list->viewport()->height() - 2);
     const int row = list->rowAt(at.y());
     ASSERT_GE(row, 0);
+    // A view scrolls to the row clicked once a double click can no longer
+    // come: that moment is brought near and let pass.
+    const int doubleClick = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(1);
     test::click(list->viewport(), at);
     settle();
+    EXPECT_EQ(form.findChild<QLabel*>("lblPlayerSel")->text(), list->item(row, 0)->text());
     form.findChild<QPushButton*>("cmdCaptain")->click();
+    QTest::qWait(200);
+    QApplication::setDoubleClickInterval(doubleClick);
     settle();
+    EXPECT_EQ(bar->value(), scrolled) << "the list scrolled";
     EXPECT_EQ(list->rowAt(at.y()), row) << "the list moved under the pointer";
     EXPECT_EQ(form.geometry(), window);
     EXPECT_EQ(form.findChild<QLabel*>("lblCaptain")->text(), list->item(row, 0)->text());

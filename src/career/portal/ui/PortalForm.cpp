@@ -564,7 +564,7 @@ void PortalForm::build() {
     // Wide enough too for the injuries below: a long name, his club, the
     // injury over two lines at most and its weeks, all in view.
     const QFontMetrics metrics(font());
-    int leftWidth = std::max(metrics.horizontalAdvance(QString(56, 'x')), left->sizeHint().width());
+    int leftWidth = std::max(metrics.horizontalAdvance(QString(52, 'x')), left->sizeHint().width());
     for (const auto& [phase, frame] : frames_) {
         frame->ensurePolished();
         for (QWidget* child : frame->findChildren<QWidget*>()) child->ensurePolished();
