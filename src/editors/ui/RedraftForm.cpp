@@ -140,7 +140,7 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     const QSize most = minimumSize();
     setMinimumSize(least.boundedTo(most));
     // Opened a little wider than the least, where the screen has room.
-    constexpr int kOpenedRoom = 120;
+    constexpr int kOpenedRoom = 40;
     resize(std::min(most.width(), least.width() + kOpenedRoom), height());
     fraStatus_->show();
     fraAnalysis_->hide();
