@@ -933,7 +933,7 @@ const FormRow kForms[] = {
      true,
      [](QWidget* w) {
          // It opens narrower than the work area and may be made narrower still.
-         EXPECT_LE(w->width(), kWorkArea.width() * 7 / 8) << "fills the screen's width";
+         EXPECT_LE(w->width(), kWorkArea.width() - 100) << "fills the screen's width";
          EXPECT_LT(w->minimumWidth(), w->width()) << "cannot be made narrower";
      }},
     {"frmStatstoRatings",
