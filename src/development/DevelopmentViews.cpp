@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "data/NumberRules.h"
@@ -20,6 +22,15 @@ GridCell numberCell(double v, std::string text, CellShade look = CellShade::Plai
 }
 
 GridCell textCell(std::string text, CellShade look = CellShade::Plain) { return {std::move(text), std::nullopt, look}; }
+
+// Points are Singles: they read with a Single's seven digits ("12789.5",
+// "3.4E+38"), never a Double's fifteen, so no column grows past a few
+// figures. A sum past a Single's range keeps as many digits.
+std::string plimText(double points) {
+    if (std::fabs(points) <= std::numeric_limits<float>::max()) return vbStr(static_cast<float>(points));
+    const double scale = std::pow(10.0, std::floor(std::log10(std::fabs(points))) - 6);
+    return vbStr(std::round(points / scale) * scale);
+}
 
 struct RatingShort {
     std::string_view column;
@@ -73,14 +84,14 @@ Grid plimView(Database& league, const std::string& club) {
         for (std::size_t z = 0; z < kPlimZones.size(); ++z) {
             const double points = p.points[z];
             total += points;
-            row.push_back(numberCell(points, vbStr(points)));
+            row.push_back(numberCell(points, plimText(points)));
             const std::string level = plimLevelName(points);
             row.push_back({level, level == "Mast" ? std::optional<double>(10) : std::nullopt, CellShade::Caution});
             if (level != "Mast" && !level.empty()) row.back().number = std::stod(level);
         }
         for (std::size_t z = kPlimZones.size(); z < p.points.size(); ++z)
-            row.push_back(numberCell(p.points[z], vbStr(p.points[z])));
-        row.push_back(numberCell(total, vbStr(total)));
+            row.push_back(numberCell(p.points[z], plimText(p.points[z])));
+        row.push_back(numberCell(total, plimText(total)));
         g.rows.push_back(std::move(row));
     }
     return g;

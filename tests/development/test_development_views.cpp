@@ -53,6 +53,29 @@ TEST_F(Views, PlimShowsLevelsAndLeavesRetiredOut) {
     EXPECT_TRUE(plimView(league.db, "Blues").headings.empty());
 }
 
+// Points read as the Singles they are: a few figures however large, the
+// sum of six huge zones too; the sort still goes by the value.
+TEST_F(Views, PlimFiguresReadInAFewCharacters) {
+    struct Case {
+        double stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {12789.5, "12789.5"}, {3.4e38, "3.4E+38"}, {-250.25, "-250.25"}, {0.1, "0.1"}, {1234567.8, "1234568"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        league.db.exec("UPDATE Plim SET bf = ? WHERE Name = 'Amy Nine'", {c.stored});
+        const Grid g = plimView(league.db, "Cats");
+        EXPECT_EQ(g.rows[0][1].text, c.shown);
+        ASSERT_TRUE(g.rows[0][1].number);
+        EXPECT_FLOAT_EQ(static_cast<float>(*g.rows[0][1].number), static_cast<float>(c.stored));
+    }
+    league.db.exec("UPDATE Plim SET bf = 3.4e38, b = 3.4e38, c = 3.4e38, f = 3.4e38, ff = 3.4e38, r = 3.4e38");
+    const Grid huge = plimView(league.db, "Cats");
+    EXPECT_EQ(huge.rows[0][headingIndex(huge, "T")].text, "2.04E+39");
+    for (const GridCell& cell : huge.rows[0]) EXPECT_LE(cell.text.size(), 9u) << cell.text;
+}
+
 TEST_F(Views, RatingsAgainstTheStartOrTheChange) {
     const Grid start = ratingsView(league.db, "Cats", false);
     ASSERT_EQ(start.headings.size(), 53u);

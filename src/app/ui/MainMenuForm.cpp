@@ -248,6 +248,9 @@ QGridLayout* MainMenuForm::buildToolButtons() {
             ++row;
         }
     }
+    // The editors' page takes rows of its own below the utilities': two
+    // buttons in one cell, one of them hidden, leave no gap between rows.
+    const int editorRows = (row + 1) / 2;
     const ButtonDef editors[] = {{"cmdPFEditor", "Player Editor"},
                                  {"cmdPFGrid", "Player Editor (Grid View)"},
                                  {"cmdPFNames", "Team Name/Player Name Editor"},
@@ -256,7 +259,7 @@ QGridLayout* MainMenuForm::buildToolButtons() {
     for (const auto& d : editors) {
         auto* b = makeButton(d.name, d.caption, this);
         editorButtons_.push_back(b);
-        buttons->addWidget(b, 5 + row, 0);
+        buttons->addWidget(b, editorRows + row, 0);
         ++row;
     }
     // The player factory's own tools, beside the editors on the same page.
@@ -269,7 +272,7 @@ QGridLayout* MainMenuForm::buildToolButtons() {
     for (const auto& d : factory) {
         auto* b = makeButton(d.name, d.caption, this);
         editorButtons_.push_back(b);
-        buttons->addWidget(b, 5 + row, 1);
+        buttons->addWidget(b, editorRows + row, 1);
         ++row;
     }
     return buttons;

@@ -477,12 +477,12 @@ void SettingsEditorForm::reportTextChanged() {
     }
     syncingSlider_ = true;
     sRepTend_->setValue(reportTendencyToSlider(*v));
-    lblRepTend_->setText(QString::number(sRepTend_->value()));
+    // Beside its slider the figure reads as the box does.
+    lblRepTend_->setText(txtReportTendency_->text());
     syncingSlider_ = false;
 }
 
 void SettingsEditorForm::reportSliderChanged(int position) {
-    lblRepTend_->setText(QString::number(position));
     if (!syncingSlider_) {
         txtReportTendency_->setText(QString::number(sliderToReportTendency(position)));
     }
@@ -495,12 +495,11 @@ void SettingsEditorForm::goalTextChanged() {
     }
     syncingSlider_ = true;
     sgoalAccuracy_->setValue(goalAccuracyToSlider(*v));
-    lblGoalAccuracy_->setText(QString::number(sgoalAccuracy_->value()));
+    lblGoalAccuracy_->setText(txtGoalAccGround_->text());
     syncingSlider_ = false;
 }
 
 void SettingsEditorForm::goalSliderChanged(int position) {
-    lblGoalAccuracy_->setText(QString::number(position));
     if (!syncingSlider_) {
         txtGoalAccGround_->setText(toQString(settingsDecimalText(sliderToGoalAccuracy(position))));
     }

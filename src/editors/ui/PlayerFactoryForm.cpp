@@ -510,6 +510,10 @@ void PlayerFactoryForm::buildSave(QVBoxLayout* column) {
     column->addWidget(step7);
     lblnewslot_->hide();
     txtSaveSlot_->hide();
+    // Their room is kept while hidden: choosing NEW leaves the Name box
+    // where it stood.
+    keepRoomWhenHidden(lblnewslot_);
+    keepRoomWhenHidden(txtSaveSlot_);
     connect(cmbSaveSlot_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         const bool isNew = text == QLatin1String(kNewSlotChoice.data(), static_cast<int>(kNewSlotChoice.size()));
         lblnewslot_->setVisible(isNew);

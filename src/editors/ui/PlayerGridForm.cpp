@@ -321,6 +321,8 @@ void PlayerGridForm::loadTeam(bool byName) {
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, QStringLiteral("Error"), e);
     }
+    // Each column as wide as its widest cell: names and towns read whole.
+    for (QTableView* view : {grdRatings_, grdPlim_}) view->resizeColumnsToContents();
 }
 
 void PlayerGridForm::commitRow(PlayerGridModel& model, int row) {

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <algorithm>
 
 #include "career/start/RosterCheck.h"
 #include "data/FileNames.h"
@@ -122,11 +123,25 @@ RedraftForm::RedraftForm(fs::path gameFolder, int startYear, Random& random, QWi
     connect(cmdRunCpuAll_, &QPushButton::clicked, this, [this] { runCpu(true); });
     connect(cmdSwapview, &QPushButton::clicked, this, &RedraftForm::swapView);
 
-    // The window keeps one size from the settings to the last pick.
-    holdSizeAcrossPages(this, 2, [this](int i) {
+    // The window keeps one size from the settings to the last pick: as
+    // narrow as its widest page may be, the grids scrolling within, and no
+    // narrower; the player may widen it.
+    const auto showPage = [this](int i) {
         fraStatus_->setVisible(i == 0);
         fraAnalysis_->setVisible(i == 1);
-    });
+    };
+    holdSizeAcrossPages(this, 2, showPage);
+    QSize least;
+    for (int i = 0; i < 2; ++i) {
+        showPage(i);
+        layout()->activate();
+        least = least.expandedTo(minimumSizeHint());
+    }
+    const QSize most = minimumSize();
+    setMinimumSize(least.boundedTo(most));
+    // Opened a little wider than the least, where the screen has room.
+    constexpr int kOpenedRoom = 40;
+    resize(std::min(most.width(), least.width() + kOpenedRoom), height());
     fraStatus_->show();
     fraAnalysis_->hide();
     getTeamLists();
@@ -167,7 +182,7 @@ void RedraftForm::buildAvailable() {
     showRow->addWidget(cmbShow_, 1);
     availBox->addLayout(showRow);
     flexAvail_ = grid("flexAvail", fraAvail_);
-    flexAvail_->setMinimumSize(560, 420);
+    flexAvail_->setMinimumSize(420, 420);
     availBox->addWidget(flexAvail_, 1);
     auto* pickRow = new QHBoxLayout;
     cmdHumanPick_ = button(QStringLiteral("Pick Player"), "cmdHumanPick", fraAvail_);
@@ -184,7 +199,7 @@ void RedraftForm::buildStatusPanel() {
     fraStatus_->setObjectName(QStringLiteral("fraStatus"));
     auto* statusBox = new QVBoxLayout(fraStatus_);
     flexStatus_ = grid("flexStatus", fraStatus_);
-    flexStatus_->setMinimumSize(400, 420);
+    flexStatus_->setMinimumSize(320, 420);
     flexStatus_->horizontalHeader()->hide();
     statusBox->addWidget(flexStatus_, 1);
     auto* pickLine = new QHBoxLayout;

@@ -64,26 +64,20 @@ void setHeadings(QTableWidget* g, const std::vector<std::pair<const char*, int>>
     }
 }
 
-// A name column keeps room for a name of this many characters whatever the
-// draft holds, so the window has one size and every column of the prospects
-// shows in 1280 pixels; a longer name wraps at its spaces.
+// A name column is as wide as the widest name the draft can show in it, on
+// one line, and never narrower than a name of this many characters.
 constexpr int kNameRoomChars = 17;
 
-void holdNameColumn(QTableWidget* g, int column) {
+void holdNameColumn(QTableWidget* g, int column, int widestName) {
     const QFontMetrics metrics = g->fontMetrics();
     const int margins = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
-    g->setColumnWidth(column, std::max(g->horizontalHeader()->sectionSizeHint(column),
-                                       metrics.averageCharWidth() * kNameRoomChars + margins));
-    g->setWordWrap(true);
+    const int room = std::max(widestName, metrics.averageCharWidth() * kNameRoomChars);
+    g->setColumnWidth(column, std::max(g->horizontalHeader()->sectionSizeHint(column), room + margins));
+    g->setWordWrap(false);
 }
 
-// The row takes the lines its name wraps to.
-void fitNameRow(QTableWidget* g, int row, int column) {
-    const QTableWidgetItem* item = g->item(row, column);
-    if (item != nullptr && g->sizeHintForIndex(g->model()->index(row, column)).width() > g->columnWidth(column)) {
-        g->resizeRowToContents(row);
-    }
-}
+// The order's column is never narrower than this, whatever it holds.
+constexpr int kOrderColumnLeast = 280;
 
 // A position never set is stored as "-1": it reads "None".
 QString positionText(const std::string& stored) {
@@ -149,7 +143,9 @@ void DraftForm::fitProspectsToScreen() {
                      2 * rookies_->frameWidth();
     const int room = screen() != nullptr ? screen()->availableGeometry().width() - kFrameWidth - others : need;
     rookies_->setMinimumWidth(std::min(need, room));
-    sizeWindowForScreen(this, QSize(std::max(1240, minimumSizeHint().width()), 700));
+    // As wide as a laptop's work area allows: drafts of long names and of
+    // short ones open at one size.
+    sizeWindowForScreen(this, QSize(std::max(1264, minimumSizeHint().width()), 700));
 }
 
 void DraftForm::build() {
@@ -258,7 +254,7 @@ QWidget* DraftForm::buildOrderColumn() {
     auto* middleBox = new QWidget;
     middle->setContentsMargins(0, 0, 0, 0);
     middleBox->setLayout(middle);
-    middleBox->setMinimumWidth(330);
+    middleBox->setMinimumWidth(kOrderColumnLeast);
     middleBox->setMaximumWidth(360);
     return middleBox;
 }
@@ -397,8 +393,7 @@ void DraftForm::fillProspects() {
     alignFigures(rookies_, 2);
     // As wide as what the columns hold: every column shows without scrolling sideways.
     rookies_->resizeColumnsToContents();
-    holdNameColumn(rookies_, 1);
-    for (int r = 0; r < rookies_->rowCount(); ++r) fitNameRow(rookies_, r, 1);
+    holdNameColumn(rookies_, 1, widestName());
 }
 
 void DraftForm::addFreeAgents() {
@@ -424,8 +419,7 @@ void DraftForm::addFreeAgents() {
     }
     alignFigures(rookies_, 2);
     rookies_->resizeColumnsToContents();
-    holdNameColumn(rookies_, 1);
-    for (int r = 0; r < rookies_->rowCount(); ++r) fitNameRow(rookies_, r, 1);
+    holdNameColumn(rookies_, 1, widestName());
 }
 
 void DraftForm::fillOrder() {
@@ -436,8 +430,25 @@ void DraftForm::fillOrder() {
                                   toQString(draft_->order()[static_cast<std::size_t>(k)]), QString()};
         for (int c = 0; c < 4; ++c) order_->setItem(k - 1, c, new QTableWidgetItem(cells[c]));
     }
-    widenColumnsToFit(order_);
-    holdNameColumn(order_, 3);
+    // Each column as wide as what it holds, the choice as the widest name:
+    // the column beside it is no wider than the order needs, so that the
+    // prospects keep the room for every column of theirs.
+    order_->resizeColumnsToContents();
+    holdNameColumn(order_, 3, widestName());
+    const int need = order_->horizontalHeader()->length() + order_->verticalScrollBar()->sizeHint().width() +
+                     2 * order_->frameWidth();
+    order_->parentWidget()->setMinimumWidth(std::max(need, kOrderColumnLeast));
+}
+
+// The widest name a pick can bring: the crop's and the free agents'.
+int DraftForm::widestName() const {
+    const QFontMetrics metrics = rookies_->fontMetrics();
+    int widest = metrics.horizontalAdvance(QString::fromLatin1(kForfeitPick));
+    for (const PlayerRecord& p : draft_->crop().players)
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(p.name)));
+    for (const DraftFreeAgent* a : draft_->userFreeAgents())
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(a->name)));
+    return widest;
 }
 
 void DraftForm::refreshLists() {
@@ -511,7 +522,6 @@ void DraftForm::markPick(const std::string& name, int pick) {
 void DraftForm::showOutcome(int pick) {
     const std::string& choice = draft_->choices()[static_cast<std::size_t>(pick)];
     order_->item(pick - 1, 3)->setText(toQString(choice));
-    fitNameRow(order_, pick - 1, 3);
     if (choice != kForfeitPick) markPick(choice, pick);
     if (choice == shown_) markShownTaken();
 }

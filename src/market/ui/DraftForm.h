@@ -74,6 +74,7 @@ private:
     void fitProspectsToScreen();
     void addFreeAgents();
     void fillOrder();
+    int widestName() const;
     void refreshLists();
     void showOutcome(int pick);
     void markPick(const std::string& name, int pick);

@@ -17,6 +17,7 @@
 #include "data/ui/Controls.h"
 #include "data/ui/Failure.h"
 #include "data/ui/GridColumns.h"
+#include "data/ui/PageFit.h"
 #include "data/ui/TableColumns.h"
 #include "data/ui/TextConv.h"
 #include "market/ScoutingView.h"
@@ -149,6 +150,9 @@ void ScoutingForm::build() {
     }
     ig->setColumnStretch(1, 1);
     info_->hide();
+    // The panel's room is there before the first name is clicked: the
+    // window keeps its size when it shows.
+    keepRoomWhenHidden(info_);
     side->addWidget(info_);
     side->addStretch(1);
     auto* note = ui::label(nullptr, "lblNote",

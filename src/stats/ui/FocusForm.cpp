@@ -159,8 +159,10 @@ FocusCard::FocusCard(int index, const std::vector<std::string>& seasons)
 }
 
 void FocusCard::buildInfoPage(int index) {
-    // Player Info.
+    // Player Info. A caption and its value stand a word's gap apart, not
+    // at the page's tight spacing ("Secondary Pos:F").
     auto* info = new QGridLayout;
+    info->setHorizontalSpacing(2 * QFontMetrics(font()).horizontalAdvance(' ') + 4);
     const std::array<std::pair<const char*, const char*>, 10> infoRows = {{{"Preferred Pos:", "lblpos1"},
                                                                            {"Secondary Pos:", "lblpos2"},
                                                                            {"Third Pos:", "lblpos3"},

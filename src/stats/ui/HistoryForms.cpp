@@ -5,10 +5,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "data/NumberRules.h"
@@ -61,6 +64,9 @@ QHBoxLayout* closeRow(QDialog* form) {
     row->addWidget(close);
     return row;
 }
+
+// The best performances' column of the players who share the figure.
+constexpr int kBestPlayers = 2;
 
 constexpr const char* kNothingShown = "Nothing recorded for this choice yet: choose another season or category.";
 
@@ -394,6 +400,28 @@ void BestForm::refresh() {
         return;
     }
     grid_->setTable(std::move(r.table));
+    playersWidth_ = grid_->columnCount() > kBestPlayers ? grid_->columnWidth(kBestPlayers) : 0;
+    fitPlayers();
+}
+
+void BestForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    fitPlayers();
+}
+
+// A long tie list wraps between names in the room the other columns leave,
+// so that Val stays in view; room is kept for the scroll bar its lines bring.
+void BestForm::fitPlayers() {
+    if (grid_->columnCount() <= kBestPlayers || playersWidth_ <= 0) return;
+    int others = 0;
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        if (c != kBestPlayers) others += grid_->columnWidth(c);
+    }
+    const int room = grid_->maximumViewportSize().width() - grid_->verticalScrollBar()->sizeHint().width() - others;
+    const int heading = grid_->horizontalHeader()->sectionSizeHint(kBestPlayers);
+    grid_->setColumnWidth(kBestPlayers, std::max({std::min(playersWidth_, room), heading, 1}));
+    grid_->setWordWrap(true);
+    grid_->resizeRowsToContents();
 }
 
 }  // namespace quendara::stats

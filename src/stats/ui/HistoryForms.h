@@ -110,13 +110,20 @@ public:
     QComboBox* dataList() const { return cmbData_; }
     StatsGrid* grid() const { return grid_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitPlayers();
+
     BrowserData data_;
     Prompts& prompts_;
     bool loading_ = false;
     QComboBox* cmbStartYear_;
     QComboBox* cmbData_;
     StatsGrid* grid_;
+    // What the players' column needs on one line.
+    int playersWidth_ = 0;
 };
 
 }  // namespace quendara::stats

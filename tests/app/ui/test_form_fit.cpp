@@ -233,6 +233,36 @@ QWidget* openDraftForFit(FitEnv& e, DraftKind kind) {
     return form;
 }
 
+// The room a cell of a grid gives its text, inside the style's margins.
+int textRoom(const QTableWidget* g, int column) {
+    return g->columnWidth(column) - 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) -
+           (g->showGrid() ? 1 : 0);
+}
+
+// Every column of the prospects and of the order in view, none behind a
+// scroll bar; every prospect's name on one line in the prospects, and in
+// the order's Choice column once he is picked.
+void checkDraftNamesWhole(QWidget* form) {
+    const auto* prospects = form->findChild<QTableWidget*>("flexRookies");
+    const auto* order = form->findChild<QTableWidget*>("flexDraft");
+    ASSERT_NE(prospects, nullptr);
+    ASSERT_NE(order, nullptr);
+    for (const QTableWidget* g : {prospects, order}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << "columns out of view";
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << "a column behind a scroll bar";
+    }
+    for (int r = 0; r < prospects->rowCount(); ++r) {
+        const QTableWidgetItem* item = prospects->item(r, 1);
+        if (item == nullptr || item->text().isEmpty()) continue;
+        const int need = prospects->fontMetrics().horizontalAdvance(item->text());
+        EXPECT_LE(need, textRoom(prospects, 1)) << "'" << item->text().toStdString() << "' cut in the prospects";
+        EXPECT_LE(prospects->rowHeight(r), prospects->verticalHeader()->defaultSectionSize())
+            << "'" << item->text().toStdString() << "' wraps in the prospects";
+        EXPECT_LE(need, textRoom(order, 3)) << "'" << item->text().toStdString() << "' would be cut in the order";
+    }
+}
+
 // START, the picks up to the user's, and a player shown: the window keeps
 // its size.
 void runDraftToUsersPick(QWidget* w, DraftKind kind) {
@@ -240,9 +270,7 @@ void runDraftToUsersPick(QWidget* w, DraftKind kind) {
     form->start();
     for (int i = 0; i < 3; ++i) form->advance();
     form->selectPlayer(kind == DraftKind::Preseason ? "Free Agent" : "Rookie 5");
-    // Every column of the prospects is in view, the town and the last heading too.
-    const auto* prospects = form->findChild<QTableWidget*>("flexRookies");
-    EXPECT_LE(prospects->horizontalHeader()->length(), prospects->viewport()->width()) << "columns out of view";
+    checkDraftNamesWhole(form);
 }
 
 // A match on the game form, coached by the user for team 1, set up and
@@ -435,11 +463,33 @@ const FormRow kForms[] = {
      {}},
     {"frmBest",
      [](FitEnv& e) -> QWidget* {
-         auto* form = new stats::BestForm(browserData(e.game), e.quiet);
+         // A round whose top figure a dozen players share, beside a plain one.
+         static test::HistoryFixture h;
+         static const bool filled = [] {
+             std::string tied;
+             for (int i = 1; i <= 12; ++i)
+                 tied += (i > 1 ? "|" : "") + std::string("Christopher Williamson ") + std::to_string(i);
+             Database db(h.league(0));
+             db.exec(
+                 "INSERT INTO best (Type, Rnd, mostGoals, mostGoalsVal) VALUES ('Season', 1, ?, 6), "
+                 "('Season', 2, 'Tom Hay', 9)",
+                 {tied});
+             return true;
+         }();
+         (void)filled;
+         auto* form = new stats::BestForm(h.career2023(), e.quiet);
          form->seasonBox({});
          return form;
      },
-     {}},
+     {},
+     false,
+     [](QWidget* w) {
+         // Every column in view, Val the last, the tie list on lines of its own.
+         const auto* grid = w->findChild<QTableWidget*>("flexMyData");
+         ASSERT_EQ(grid->rowCount(), 2);
+         EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << "Val is out of view";
+         EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+     }},
     {"Form60",
      [](FitEnv& e) -> QWidget* {
          return new NewCareerForm(
@@ -447,7 +497,24 @@ const FormRow kForms[] = {
      },
      {}},
     {"Form72", [](FitEnv& e) -> QWidget* { return new PlayerEditorForm(e.root(), e.game.random()); }, {}},
-    {"frmEditPlayerGrid", [](FitEnv& e) -> QWidget* { return new PlayerGridForm(e.root()); }, {}},
+    {"frmEditPlayerGrid",
+     [](FitEnv& e) -> QWidget* {
+         // A club whose names and towns are long: each column as wide as they are.
+         const fs::path list = e.root() / "lists" / "zgrid";
+         fs::create_directories(list);
+         Database db(list / "seasonStats.mdb", OpenMode::Create);
+         schema::createRosterListDb(db);
+         db.exec(
+             "INSERT INTO Ratings (team, Name, Town, State) VALUES ('Cats', 'Christopher Fitzgerald-Williamson', "
+             "'Port Lincoln Whyalla North', 'SA'), ('Cats', 'Tom Hay', 'Ayr', 'QLD')");
+         db.exec("INSERT INTO Plim (Name) VALUES ('Christopher Fitzgerald-Williamson'), ('Tom Hay')");
+         auto* form = new PlayerGridForm(e.root());
+         auto* lists = form->findChild<QComboBox*>("cmbTeamlist");
+         lists->setCurrentIndex(lists->findText("zgrid"));
+         emit lists->activated(lists->currentIndex());
+         return form;
+     },
+     {"optPlim", "optRatings"}},
     {"frmNameEditor", [](FitEnv& e) -> QWidget* { return new NameEditorForm(e.root()); }, {}},
     {"Form23", [](FitEnv& e) -> QWidget* { return new DefaultTeamForm(e.root()); }, {}},
     {"frmSalary", [](FitEnv& e) -> QWidget* { return new SalaryForm(e.root(), e.game.random()); }, {}},
@@ -863,7 +930,12 @@ const FormRow kForms[] = {
          return new RedraftForm(e.root(), 2020, e.game.random(), nullptr, e.yesSayer);
      },
      {"cmdStart", "cmdSwapview", "cmdSwapview"},
-     true},
+     true,
+     [](QWidget* w) {
+         // It opens narrower than the work area and may be made narrower still.
+         EXPECT_LE(w->width(), kWorkArea.width() - 100) << "fills the screen's width";
+         EXPECT_LT(w->minimumWidth(), w->width()) << "cannot be made narrower";
+     }},
     {"frmStatstoRatings",
      [](FitEnv& e) -> QWidget* {
          const fs::path stats = e.root() / "data" / "fitstats.mdb";
@@ -1793,12 +1865,19 @@ TEST(PortalFit, InjuriesShowEveryColumnAndTheEventOneLine) {
         << "'" << event->text().toStdString() << "' wraps";
 }
 
-// In the season the ladder's panel shows the Adv Ladder within it: every
-// column in view, or a scroll bar that brings the last (AL) into view.
+// In the season the ladder's panel shows the Adv Ladder within it, with
+// the season's end's two-figure counts: every column in view, the last (AL)
+// too, none behind a scroll bar.
 TEST(PortalFit, TheAdvLadderShowsEveryColumn) {
     FitEnv env;
     const BuiltCareer built = test::buildPortalCareer(env.root(), env.game.random());
     env.game.career().careerName = built.careerName;
+    {
+        Database db(built.careerFolder / "data" / "seasonData.mdb");
+        db.exec(
+            "UPDATE LadderNormal SET Top8W = 10, Top8L = 12, Under12W = 11, Under12L = 10, Over60W = 10, "
+            "Over60L = 10, HomeW = 11, HomeL = 11, AwayW = 11, AwayL = 11");
+    }
     const int week = firstWeekOf(built, SeasonPhase::Season);
     ASSERT_NE(week, 0);
     test::setStoredWeek(built.careerRoot, week);
@@ -1809,9 +1888,8 @@ TEST(PortalFit, TheAdvLadderShowsEveryColumn) {
     ASSERT_NE(ladder, nullptr);
     ASSERT_TRUE(ladder->isVisible());
     checkFits(form.get(), "adv_ladder");
-    if (ladder->horizontalHeader()->length() > ladder->viewport()->width()) {
-        EXPECT_TRUE(ladder->horizontalScrollBar()->isVisible()) << "columns out of view and no scroll bar";
-    }
+    EXPECT_LE(ladder->horizontalHeader()->length(), ladder->viewport()->width()) << "columns out of view";
+    EXPECT_FALSE(ladder->horizontalScrollBar()->isVisible()) << "a column behind a scroll bar";
     const QWidget* panel = form->findChild<QWidget*>("panelLadder");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(QRect(QPoint(0, 0), panel->size()).contains(QRect(ladder->mapTo(panel, QPoint(0, 0)), ladder->size())))
@@ -1952,6 +2030,43 @@ TEST(OneSizeFit, EachWindowOpensAtOneSizeInOnePlaceWhateverItShows) {
 // A widget's place and size in its window.
 QRect placeIn(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
+// The buttons of a menu page shown, each with the room it takes.
+std::vector<std::pair<std::string, QRect>> pageButtons(QWidget* menu) {
+    std::vector<std::pair<std::string, QRect>> shown;
+    for (QPushButton* b : menu->findChildren<QPushButton*>()) {
+        if (b->isVisible() && b->property("menuButton").toBool())
+            shown.emplace_back(b->text().toStdString(), placeIn(b));
+    }
+    return shown;
+}
+
+// The Utilities and Editors pages, with the developer's buttons or without:
+// no button touches another, each row stands apart as the first two do.
+TEST(MenuFit, NoButtonOfAPageTouchesAnother) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        std::optional<test::DeveloperSwitchOn> on;
+        if (developer) on.emplace();
+        FitEnv env;
+        std::unique_ptr<QWidget> menu(MainMenuForm::open(env.game, {}, env.dialogs, env.wait));
+        ASSERT_TRUE(menu);
+        showOpened(menu.get());
+        for (const char* page : {"lblmenu_3", "lblmenu_6"}) {
+            SCOPED_TRACE(page);
+            activate(menu.get(), page);
+            const auto shown = pageButtons(menu.get());
+            EXPECT_GE(shown.size(), 4U);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t k = i + 1; k < shown.size(); ++k) {
+                    // Grown by a few pixels, two buttons apart do not meet.
+                    EXPECT_FALSE(shown[i].second.adjusted(-3, -3, 3, 3).intersects(shown[k].second))
+                        << "'" << shown[i].first << "' touches '" << shown[k].first << "'";
+                }
+            }
+        }
+    }
+}
+
 // The Import's "From:" line shows a long chosen path whole, in the room it
 // kept from the start: the dialog neither widens nor moves.
 TEST(OneSizeFit, TheImportKeepsItsSizeAndPlaceForALongPath) {
@@ -2052,10 +2167,8 @@ TEST(DraftFit, ThePlayerPanelShowsTheLongestHeadingAndPhrasesWhole) {
             ASSERT_NE(heading, nullptr);
             EXPECT_TRUE(heading->text().startsWith(QString::fromStdString(name)));
             if (kind == DraftKind::National) EXPECT_TRUE(heading->text().contains("drafted by"));
-            // Every column of the prospects in view, none scrolled aside.
-            const auto* prospects = form->findChild<QTableWidget*>("flexRookies");
-            ASSERT_NE(prospects, nullptr);
-            EXPECT_LE(prospects->horizontalHeader()->length(), prospects->viewport()->width());
+            // Every column in view, none scrolled aside, each name on one line.
+            checkDraftNamesWhole(form.get());
             sizes.push_back(form->size());
             checkFits(form.get(),
                       "long_heading_" + std::to_string(static_cast<int>(kind)) + "_" + std::to_string(name.size()));

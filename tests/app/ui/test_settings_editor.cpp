@@ -251,7 +251,7 @@ TEST_F(SettingsEditorTest, TheManualNamesEveryFieldAsTheEditorShowsIt) {
         for (const QLabel* label : child<QFrame>(form.get(), page)->findChildren<QLabel*>()) {
             const QString text = label->text();
             bool number = false;
-            text.toInt(&number);
+            text.toDouble(&number);
             if (text.isEmpty() || number || text.startsWith('<')) continue;
             ++fields;
             EXPECT_NE(manual.find(text.toStdString()), std::string::npos)
@@ -261,19 +261,32 @@ TEST_F(SettingsEditorTest, TheManualNamesEveryFieldAsTheEditorShowsIt) {
     EXPECT_EQ(fields, 9);
 }
 
+// A slider and its box move together, and the figure beside the slider
+// reads as its box does, whichever of them the player moved.
 TEST_F(SettingsEditorTest, SlidersFollowTheirBoxes) {
     auto form = open();
     auto* report = child<QLineEdit>(form.get(), "txtReportTendency");
     auto* reportSlider = child<QSlider>(form.get(), "sRepTend");
+    auto* goal = child<QLineEdit>(form.get(), "txtGoalAccGround");
+    auto* goalSlider = child<QSlider>(form.get(), "sgoalAccuracy");
+    auto* reportShown = child<QLabel>(form.get(), "lblRepTend");
+    auto* goalShown = child<QLabel>(form.get(), "lblGoalAccuracy");
+    EXPECT_EQ(reportShown->text(), report->text()) << "as opened";
+    EXPECT_EQ(goalShown->text(), goal->text()) << "as opened";
     report->setText("330");
     EXPECT_EQ(reportSlider->value(), 55);
+    EXPECT_EQ(reportShown->text(), "330");
     report->setText("300");
+    EXPECT_EQ(reportShown->text(), "300");
     reportSlider->setValue(55);
-    EXPECT_EQ(child<QLabel>(form.get(), "lblRepTend")->text(), "55");
     EXPECT_EQ(report->text(), "330");
-    child<QSlider>(form.get(), "sgoalAccuracy")->setValue(62);
-    EXPECT_EQ(child<QLineEdit>(form.get(), "txtGoalAccGround")->text(), "0.12");
-    EXPECT_EQ(child<QLabel>(form.get(), "lblGoalAccuracy")->text(), "62");
+    EXPECT_EQ(reportShown->text(), "330");
+    goal->setText("0.1");
+    EXPECT_EQ(goalSlider->value(), 60);
+    EXPECT_EQ(goalShown->text(), "0.1");
+    goalSlider->setValue(62);
+    EXPECT_EQ(goal->text(), "0.12");
+    EXPECT_EQ(goalShown->text(), "0.12");
 }
 
 TEST_F(SettingsEditorTest, GridChangesLiveInTheWorkingTableUntilSaved) {

@@ -103,6 +103,34 @@ TEST_F(HistoryFormsTest, FocusSaysWhyAnEmptySeasonListsNoOne) {
     EXPECT_EQ(label(form, "lblChoose").rfind("Choose a season", 0), 0u);
 }
 
+// Each caption of the card's Player Info stands a space's width or more
+// from its value ("Secondary Pos: F", not "Secondary Pos:F").
+TEST_F(HistoryFormsTest, FocusCardCaptionsStandApartFromTheirValues) {
+    FocusForm form(f.career2023(), options, messages);
+    form.resize(1280, 720);
+    form.chooseClub("Cats");
+    ASSERT_EQ(form.addPlayer(kSam, 0), 0);
+    form.show();
+    QCoreApplication::processEvents();
+    const QWidget* page = form.findChild<QWidget*>("frmplayerinfo_0");
+    ASSERT_NE(page, nullptr);
+    int pairs = 0;
+    for (const char* value : {"lblpos1_0", "lblpos2_0", "lblpos3_0", "lblkeypos_0", "lblcontractSum_0"}) {
+        const auto* shown = page->findChild<QLabel*>(value);
+        ASSERT_NE(shown, nullptr) << value;
+        const QPoint at = shown->mapTo(page, QPoint(0, shown->height() / 2));
+        for (const QLabel* caption : page->findChildren<QLabel*>()) {
+            const QRect c(caption->mapTo(page, QPoint(0, 0)), caption->size());
+            if (caption == shown || !caption->text().endsWith(':') || !c.contains(QPoint(c.x(), at.y()))) continue;
+            ++pairs;
+            const int textEnd = c.x() + caption->fontMetrics().horizontalAdvance(caption->text());
+            EXPECT_GE(at.x() - textEnd, caption->fontMetrics().horizontalAdvance(' '))
+                << caption->text().toStdString() << " touches " << shown->text().toStdString();
+        }
+    }
+    EXPECT_EQ(pairs, 5);
+}
+
 TEST_F(HistoryFormsTest, FocusCardPagesStatisticsAndGameButton) {
     FocusForm form(f.career2023(), options, messages);
     form.resize(1280, 720);

@@ -63,6 +63,10 @@ LeadershipForm::LeadershipForm(const CareerState& state, Random& random, Prompts
     flexLeaders_->verticalHeader()->hide();
     // One line a player: a name is never wrapped into a tall row.
     flexLeaders_->setWordWrap(false);
+    // A click never scrolls the list (a half-shown row is brought into view
+    // a moment later, while the player moves to C): the next click picks
+    // the player it is on.
+    flexLeaders_->setAutoScroll(false);
     flexLeaders_->verticalHeader()->setDefaultSectionSize(flexLeaders_->fontMetrics().height() + 4);
     // The figures as wide as they need, the names the rest.
     flexLeaders_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

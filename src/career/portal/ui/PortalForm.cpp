@@ -567,7 +567,7 @@ void PortalForm::build() {
     // Wide enough too for the injuries below: a long name, his club, the
     // injury over two lines at most and its weeks, all in view.
     const QFontMetrics metrics(font());
-    int leftWidth = std::max(metrics.horizontalAdvance(QString(56, 'x')), left->sizeHint().width());
+    int leftWidth = std::max(metrics.horizontalAdvance(QString(52, 'x')), left->sizeHint().width());
     for (const auto& [phase, frame] : frames_) {
         frame->ensurePolished();
         for (QWidget* child : frame->findChildren<QWidget*>()) child->ensurePolished();
@@ -590,6 +590,7 @@ void PortalForm::build() {
         buildGroup(3, {buildTree("panelPreTree", preTreeColumns(), "lblpreWinner",
                                  "Note: Team with lowest winning margin is also eliminated after Week 1"),
                        buildLadder(), buildTree("panelFinalsTree", finalsTreeColumns(), "lblGrannyWinner", {})});
+    reserveLadderRoom(right);
 
     // The two panel columns share the room in fixed parts: what a panel
     // shows (a long event, a wide tree) never widens or squeezes another.
@@ -872,6 +873,35 @@ QWidget* PortalForm::buildLadder() {
     return panel;
 }
 
+// The ladders' column keeps room for every column of the Adv Ladder at the
+// season's end (two figures a count, the career's longest club in bold), in
+// every week, so that no column hides behind a scroll bar and the panels
+// beside it never move.
+void PortalForm::reserveLadderRoom(QWidget* column) {
+    static const char* const kHeadings[] = {"Pos", "Team", "8W", "8L", "12W", "12L",
+                                            "60W", "60L",  "HW", "HL", "AW",  "AL"};
+    QFont bold = flexSeasonAdv_->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // A cell's margins and grid line; a heading's padding and border.
+    const int cell =
+        2 * (flexSeasonAdv_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, flexSeasonAdv_) + 1) + 1;
+    const int heading = 2 * 3 + 1 + 4;
+    int clubs = metrics.horizontalAdvance("Team");
+    for (const std::string& club : state_.teamNames)
+        clubs = std::max(clubs, metrics.horizontalAdvance(toQString(club)));
+    int width = 2 * flexSeasonAdv_->frameWidth();
+    for (const char* h : kHeadings) {
+        const int text = QString(h) == "Team" ? clubs : metrics.horizontalAdvance("00");
+        width += std::max(metrics.horizontalAdvance(h) + heading, text + cell);
+    }
+    for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) g->setMinimumWidth(width);
+    // The panel's frame and the group's two arrows beside it.
+    const QWidget* panel = flexSeasonAdv_->parentWidget();
+    const int arrows = 2 * (24 + column->layout()->spacing());
+    column->setMinimumWidth(panel->minimumSizeHint().width() + arrows);
+}
+
 QWidget* PortalForm::buildGrid(const char* panelName, const char* gridName) {
     auto* panel = new QGroupBox(QString(panelName) == "panelInjuries" ? "Injuries" : "Tribunal Reports");
     panel->setObjectName(panelName);
@@ -1132,9 +1162,6 @@ void PortalForm::loadPanels() {
         showPanel(flexSeason_, data.ladder(false), state_.controlledTeam);
         showPanel(flexSeasonAdv_, data.ladder(true), state_.controlledTeam);
         for (QTableWidget* g : {flexSeason_, flexSeasonAdv_}) spreadColumnsOverPanel(g);
-        // The Adv Ladder's columns need more than the panel's fixed width: it
-        // keeps within the panel and scrolls sideways to its last column.
-        flexSeasonAdv_->setMinimumWidth(0);
         fillTrees(data);
     } catch (const std::exception& e) {
         reportFailure(prompts_, this, kPortal, e);

@@ -96,6 +96,7 @@ private:
     static std::vector<TreeColumn> preTreeColumns();
     static std::vector<TreeColumn> finalsTreeColumns();
     QWidget* buildLadder();
+    void reserveLadderRoom(QWidget* column);
     QWidget* buildGrid(const char* panel, const char* grid);
     QWidget* buildGroup(int group, const std::vector<QWidget*>& panels);
     QWidget* buildLinks();

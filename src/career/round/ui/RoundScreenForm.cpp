@@ -180,6 +180,7 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
     rowGrid_ = new QGridLayout;
     rowGrid_->setHorizontalSpacing(6);
     rowGrid_->setVerticalSpacing(1);
+    keepRowColumns();
     matchLayout->addLayout(rowGrid_);
     matchLayout->addStretch();
 
@@ -265,6 +266,29 @@ RoundScreenForm::RoundScreenForm(CareerState& state, fs::path gameRoot, Settings
     connect(autoPlayTimer_, &QTimer::timeout, this, &RoundScreenForm::autoTick);
 
     round_ = std::make_unique<MatchRound>(state_, gameRoot_, settings_, random_, seams_.outline);
+}
+
+// The rows' columns as wide as a week of matches makes them, the clubs' as
+// the career's longest name in the bold of the user's own match, whichever
+// clubs play (or none, in a break): the panels stand in one place from week
+// to week.
+void RoundScreenForm::keepRowColumns() {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const std::string& club : state_.teamNames)
+        widest = std::max(widest, metrics.horizontalAdvance(toQString(club)));
+    rowGrid_->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance("i") + 24);
+    rowGrid_->setColumnMinimumWidth(1, widest + 2);
+    for (int c = 2; c <= 10; ++c) rowGrid_->setColumnMinimumWidth(c, fontMetrics().horizontalAdvance("000") + 4);
+    // Measured as the rows' own buttons are, in this window's style.
+    QPushButton play("Play", panelMatch_);
+    play.ensurePolished();
+    rowGrid_->setColumnMinimumWidth(11, play.sizeHint().width());
+    // Held by a blank in the heading row, so that a week without matches
+    // spaces its columns as a full one does.
+    for (const int c : {0, 11}) rowGrid_->addWidget(new QWidget, 0, c);
 }
 
 // What a test leaves unset opens the real windows.

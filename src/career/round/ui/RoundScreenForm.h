@@ -90,6 +90,7 @@ protected:
 
 private:
     void fillMissingSeams();
+    void keepRowColumns();
     void buildRows();
     void showRow(int row);
     void showPlayImages();
