@@ -3,6 +3,7 @@
 // rows it showed.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimerEvent>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -124,16 +126,16 @@ TEST(SteadyWindows, TheLeadershipListStaysPutWhenANameAndCAreClicked) {
     const QPoint at(20, list->viewport()->height() - 2);
     const int row = list->rowAt(at.y());
     ASSERT_GE(row, 0);
-    // A view scrolls to the row clicked once a double click can no longer
-    // come: that moment is brought near and let pass.
-    const int doubleClick = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(1);
     test::click(list->viewport(), at);
     settle();
     EXPECT_EQ(form.findChild<QLabel*>("lblPlayerSel")->text(), list->item(row, 0)->text());
     form.findChild<QPushButton*>("cmdCaptain")->click();
-    QTest::qWait(200);
-    QApplication::setDoubleClickInterval(doubleClick);
+    // A view scrolls to the row clicked on a timer, once a double click can
+    // no longer come: its pending timers are fired now instead of waited for.
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(list)) {
+        QTimerEvent fired(timer.timerId);
+        QCoreApplication::sendEvent(list, &fired);
+    }
     settle();
     EXPECT_EQ(bar->value(), scrolled) << "the list scrolled";
     EXPECT_EQ(list->rowAt(at.y()), row) << "the list moved under the pointer";
