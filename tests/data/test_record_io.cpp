@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "data/files/FileHolds.h"
 #include "data/files/RecordIO.h"
+#include "support/FullDisk.h"
 #include "support/KilledChild.h"
 #include "support/TempDir.h"
 
@@ -187,33 +186,6 @@ int entriesIn(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-namespace {
-
-// The disk takes this many bytes of any file and refuses the rest, until
-// the guard ends.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int) = SIG_DFL;
-};
-
-}  // namespace
-
 // A write killed as its bytes are flushed, once they are down or as they
 // take the file's name, or one the disk refuses part way, leaves the old
 // file's bytes. The flush comes once a write, before the rename.
@@ -232,7 +204,7 @@ TEST(RecordIO, AWriteKilledOrRefusedLeavesTheOldBytes) {
     const auto file = dir.path() / "SeasonData.dat";
     writeFileAtomic(file, before);
     {
-        const FileSizeLimit full(8);
+        const test::FullDisk full(8);
         EXPECT_THROW(writeFileAtomic(file, after), RecordFileError);
     }
     EXPECT_EQ(textOf(file), before);

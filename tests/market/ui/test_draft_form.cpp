@@ -62,6 +62,14 @@ struct Opened {
             boxes.dialogs());
         form->setPace(-1);
     }
+    // The Tigers took "Rookie 1" in the national draft.
+    void openRookieDraftAfterANationalPick() {
+        DraftFile national;
+        national.pickedNames = std::vector<std::string>{"", "Rookie 1"};
+        national.pickedTeams = std::vector<std::string>{"", "Tigers"};
+        writeDraftFile(draftHistoryPath(league.careerRoot, league.seasonYear, DraftKind::National), national);
+        open(DraftKind::Rookie);
+    }
     QTableWidget* rookies() { return form->findChild<QTableWidget*>("flexRookies"); }
     void select(const QString& name) { rookies()->setCurrentCell(rowOf(rookies(), name), 1); }
 };
@@ -136,11 +144,7 @@ TEST(DraftForm, TheBoardTheFreeAgentsAndHisPick) {
 
 TEST(DraftForm, ANationalPickShowsAsARedDashInTheRookieDraft) {
     Opened o;
-    DraftFile national;
-    national.pickedNames = std::vector<std::string>{"", "Rookie 1"};
-    national.pickedTeams = std::vector<std::string>{"", "Tigers"};
-    writeDraftFile(draftHistoryPath(o.league.careerRoot, o.league.seasonYear, DraftKind::National), national);
-    o.open(DraftKind::Rookie);
+    o.openRookieDraftAfterANationalPick();
     EXPECT_EQ(o.form->objectName(), "frmRookieDraft");
     QTableWidget* grid = o.rookies();
     EXPECT_EQ(grid->item(0, 0)->text(), "-");
@@ -380,11 +384,7 @@ TEST(DraftForm, AtHisPickThePlayerShownIsTheRowHighlighted) {
 // DRAFT takes him.
 TEST(DraftForm, AtHisPickWithNoOneClickedTheFirstFreePlayerIsShown) {
     Opened o;
-    DraftFile national;
-    national.pickedNames = std::vector<std::string>{"", "Rookie 1"};
-    national.pickedTeams = std::vector<std::string>{"", "Tigers"};
-    writeDraftFile(draftHistoryPath(o.league.careerRoot, o.league.seasonYear, DraftKind::National), national);
-    o.open(DraftKind::Rookie);
+    o.openRookieDraftAfterANationalPick();
     DraftForm& form = *o.form;
     form.show();
     QApplication::processEvents();
