@@ -143,7 +143,13 @@ void CoachingControls::runSearch(int item) {
         }
     }
     const SearchResult r = runMatchSearch(sources_, sides, search_->chosenSide(), item);
-    if (r.ran) search_->showRanking(r.table);
+    if (!r.ran) return;
+    if (r.table.note == kNoSearchData) {
+        // As the selection form: the grid keeps what it showed.
+        form_.prompts().warn(search_, "Database Error", toQString(std::string(kNoSearchData)));
+        return;
+    }
+    search_->showRanking(r.table);
 }
 
 void CoachingControls::refresh(Side side) { form_.refreshLineup(side); }

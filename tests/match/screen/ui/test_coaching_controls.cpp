@@ -457,12 +457,17 @@ TEST_F(SearchOnTheForm, TheClubLabelsChooseTheSideAndRunTheItemAgain) {
     QTest::mouseClick(t2, Qt::RightButton);  // only the left button chooses
     marked(t1, t2);
 
-    // Nobody has played a game this season.
-    choose(33);
-    EXPECT_EQ(listed(), QStringList{"No data found"});
-    QTest::mouseClick(t2, Qt::LeftButton);
-    EXPECT_EQ(listed(), QStringList{"No data found"});
+    // Nobody has played a game this season: said in a box, for either
+    // club, and the grid keeps what it showed.
     EXPECT_TRUE(messages.empty());
+    choose(33);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), "Database Error: No data found");
+    EXPECT_EQ(listed(), (QStringList{"Albatross Player1", "Albatross Player2"}));
+    QTest::mouseClick(t2, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.back(), "Database Error: No data found");
+    EXPECT_EQ(listed(), (QStringList{"Albatross Player1", "Albatross Player2"}));
     save(controls->search(), "search_clubs.png");
 }
 
