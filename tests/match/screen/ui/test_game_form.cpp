@@ -253,18 +253,21 @@ TEST_F(ShownMatch, ExitRefusedKeepsPlaying) {
     EXPECT_EQ(prompts.said(), std::vector<std::string>{"Are you sure you want to quit this match?"});
 }
 
-// Esc, pressed while the match plays, asks as Exit does: No plays on, Yes
-// leaves.
-TEST_F(ShownMatch, EscAsksAsExitDoes) {
-    prompts.answers = {Prompts::Answer::No, Prompts::Answer::Yes};
-    auto escape = [this] { QTest::keyClick(form->windowHandle(), Qt::Key_Escape); };
-    QTimer::singleShot(0, form, [&] {
-        escape();
-        QTimer::singleShot(0, form, escape);
-    });
+// Esc, pressed while the match plays, asks as Exit does: No plays on to
+// the siren, Yes leaves. One press each, so that how far the match has got
+// by the time a second press is read never matters.
+TEST_F(ShownMatch, EscAsksAsExitDoesAndNoPlaysOn) {
+    prompts.answers = {Prompts::Answer::No};
+    QTimer::singleShot(0, form, [this] { QTest::keyClick(form->windowHandle(), Qt::Key_Escape); });
+    EXPECT_EQ(form->playShownMatch(), QuarterOutcome::FullTime);
+    EXPECT_EQ(prompts.said(), std::vector<std::string>{"Are you sure you want to quit this match?"});
+}
+
+TEST_F(ShownMatch, EscAsksAsExitDoesAndYesLeaves) {
+    prompts.answers = {Prompts::Answer::Yes};
+    QTimer::singleShot(0, form, [this] { QTest::keyClick(form->windowHandle(), Qt::Key_Escape); });
     EXPECT_EQ(form->playShownMatch(), QuarterOutcome::Exited);
-    const std::string ask = "Are you sure you want to quit this match?";
-    EXPECT_EQ(prompts.said(), (std::vector<std::string>{ask, ask}));
+    EXPECT_EQ(prompts.said(), std::vector<std::string>{"Are you sure you want to quit this match?"});
     EXPECT_LT(s.currentQuarter, 5);
     EXPECT_FALSE(form->isVisible());
 }
