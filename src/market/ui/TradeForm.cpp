@@ -390,8 +390,6 @@ QFrame* TradeForm::buildSummary() {
     cmdPrev_->setObjectName("cmdPrev");
     cmdNext_ = new QPushButton(">");
     cmdNext_->setObjectName("cmdNext");
-    QPushButton* prev = cmdPrev_;
-    QPushButton* next = cmdNext_;
     lblTradeNum_ = label("lblTradeNum", "0");
     lblTradeTotal_ = label("lblTradeTotal", "0");
     sum->addWidget(lblyouSum_, 1, 0);
@@ -403,11 +401,11 @@ QFrame* TradeForm::buildSummary() {
     status->addWidget(lblStatusSum_, 1);
     sum->addLayout(status, 3, 0, 1, 2);
     auto* nav = new QHBoxLayout;
-    nav->addWidget(prev);
+    nav->addWidget(cmdPrev_);
     nav->addWidget(lblTradeNum_);
     nav->addWidget(label({}, "/"));
     nav->addWidget(lblTradeTotal_);
-    nav->addWidget(next);
+    nav->addWidget(cmdNext_);
     nav->addStretch(1);
     sum->addLayout(nav, 4, 0, 1, 2);
     txtTrades_ = new QPlainTextEdit;
@@ -417,8 +415,8 @@ QFrame* TradeForm::buildSummary() {
     // The week's account takes the lists' place at its end: nothing moves.
     txtTrades_->setMinimumHeight(60);
     sum->addWidget(txtTrades_, 2, 0, 1, 2);
-    connect(prev, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ - 1); });
-    connect(next, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ + 1); });
+    connect(cmdPrev_, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ - 1); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { showSummaryPanel(summaryPanel_ + 1); });
     return summary;
 }
 
